@@ -1,0 +1,38 @@
+#include "DealNumber.h"
+
+#include <charconv>
+
+namespace lumbra {
+
+DealNumber DealNumber::FromNumber(int64_t n) {
+  DealNumber d;
+  d.mText = std::to_string(n);
+  d.mIsText = false;
+  return d;
+}
+
+DealNumber DealNumber::FromText(std::string text) {
+  DealNumber d;
+  d.mText = std::move(text);
+  d.mIsText = true;
+  return d;
+}
+
+bool DealNumber::ParseNumber(const std::string& text, double& value) {
+  std::size_t b = text.find_first_not_of(" \t");
+  std::size_t e = text.find_last_not_of(" \t");
+  if (b == std::string::npos) return false;
+  const char* first = text.data() + b;
+  const char* last = text.data() + e + 1;
+  if (*first == '+') ++first;
+  if (first == last) return false;
+  auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
+  return ec == std::errc() && ptr == last;
+}
+
+double DealNumber::Value() const {
+  double v = 0;
+  return ParseNumber(mText, v) ? v : 0.0;
+}
+
+}  // namespace lumbra

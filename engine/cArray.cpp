@@ -1,0 +1,281 @@
+#include "cArray.h"
+
+#include <algorithm>
+
+#include "cGames.h"
+#include "cRandom.h"
+#include "cTrans.h"
+#include "mRules.h"
+
+namespace lumbra {
+
+cArray::cArray(cGames& games, TableHost& host)
+    : mGames(games), mHost(host), mJournal(std::make_shared<cTrans>(*this)) {
+  mGames.AttachTable(this);
+  mTop.assign(kCellKinds * kMaxPiles, -1);
+  mGrid.assign(static_cast<std::size_t>(kCellKinds * kMaxPiles), -1);
+}
+
+cArray::~cArray() { mGames.AttachTable(nullptr); }
+
+int16_t cArray::GetPicID(int cell, int pile, int pos) const {
+  if (pos < 0 || pos > mTotalCards) return -1;
+  return mGrid[Index(cell, pile, pos)];
+}
+
+int16_t cArray::GetTopPicID(int cell, int pile) const {
+  int16_t t = GetTop(cell, pile);
+  return t < 0 ? int16_t{-1} : GetPicID(cell, pile, t);
+}
+
+int16_t cArray::TotalGoalCards() const {
+  int n = 0;
+  for (int p = 0; p < kGoalPilesCounted; ++p) n += GetTop(Goal, p) + 1;
+  return static_cast<int16_t>(n);
+}
+
+int16_t cArray::ClosedCards(int pile) const {
+  int16_t n = 0;
+  for (int k = 0, t = GetTop(Home, pile); k <= t; ++k) {
+    int16_t id = GetPicID(Home, pile, k);
+    if (id >= 0 && mCard[static_cast<std::size_t>(id)].FaceMode == 1) ++n;
+  }
+  return n;
+}
+
+void cArray::Init(const DealNumber& gameNo) {
+  ++mEpoch;
+  mTotalCards = std::clamp<int16_t>(mGames.TotalCards(), 0, kMaxCards);
+  mGrid.assign(static_cast<std::size_t>(kCellKinds * kMaxPiles * (mTotalCards + 1)), -1);
+  mTop.assign(kCellKinds * kMaxPiles, -1);
+  mDeck.assign(static_cast<std::size_t>(mTotalCards + 1), -1);
+  RandomInit(gameNo);
+}
+
+void cArray::RandomInit(const DealNumber& gameNo) {
+  const int n = mTotalCards;
+  std::vector<int16_t> work(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) work[static_cast<std::size_t>(i)] = static_cast<int16_t>(i);
+  cRandom rng;
+  rng.Reseed(-10);
+  const double number = gameNo.Value();
+  for (int j = 0; j < n; ++j) {
+    rng.MixIn(number);
+    const int k = n - 1 - j;
+    const double r = rng.Draw();
+    const auto a = static_cast<std::size_t>(RoundToInt(r * k));
+    mDeck[static_cast<std::size_t>(j)] = work[a];
+    work[a] = work[static_cast<std::size_t>(k)];
+  }
+}
+
+void cArray::AssignCards() {
+  for (int16_t id = 0; id < mTotalCards; ++id) {
+    const int e = GetRandom(id);
+    CardRecord& c = mCard[static_cast<std::size_t>(id)];
+    c.mNum = static_cast<int16_t>(e % 13);
+    c.mSuitPile = static_cast<int16_t>(e / 13);
+    switch (mGames.SuitType()) {
+      case 1: c.mSuit = static_cast<int16_t>((e % 52) / 26); break;
+      case 2: c.mSuit = static_cast<int16_t>((e % 52) / 13); break;
+      default: c.mSuit = 0; break;
+    }
+    mHost.CardAssigned(id);
+    mHost.CardToFront(id);
+  }
+}
+
+void cArray::NewJournal() { mJournal = std::make_shared<cTrans>(*this); }
+
+void cArray::ShowMarkers() {
+  for (int16_t p = 0; p < std::min<int>(mGames.Piles(Goal), kMaxGoalPiles); ++p)
+    mHost.ShowMarker(MarkerSet::Goal, p, 13, mGames.GetCordX(Goal, p, 0), mGames.GetCordY(Goal, p, 0));
+  const int16_t empty = mGames.EmptyNum() == kAnyCard ? int16_t{14} : mGames.EmptyNum();
+  for (int16_t p = 0; p < std::min<int>(mGames.Piles(Home), kMaxHomePiles); ++p)
+    mHost.ShowMarker(MarkerSet::Home, p, empty, mGames.GetCordX(Home, p, 0), mGames.GetCordY(Home, p, 0));
+  mHost.ShowMarker(MarkerSet::Stock, 0, static_cast<int16_t>(mGames.StockNum() + 14),
+                   mGames.GetCordX(Stock, 0, 0), mGames.GetCordY(Stock, 0, 0));
+}
+
+void cArray::BuildAndDeal() {
+  const uint64_t epoch = mEpoch;
+  mDealing = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{mDealing};
+
+  ShowMarkers();
+  for (int16_t id = 0; id < mTotalCards; ++id) {
+    MoveCard(id, Stock, 0, static_cast<int16_t>(GetTop(Stock, 0) + 1), kDealMove, 0, 0, 1);
+    if (mEpoch != epoch) return;
+  }
+  mHost.PlaySound("Start");
+
+  const int cards = mGames.Cards(Home);
+  const int piles = std::min<int>(mGames.Piles(Home), kMaxHomePiles);
+  const int open = mGames.CardsOpen();
+  if (piles < 1) return;  // no tableau to deal to
+  for (int i = 0; i < cards; ++i) {
+    const int16_t id = GetTopPicID(Stock, 0);
+    if (id < 0) break;
+    const int32_t face = (open == 0 || i >= cards - open) ? 0 : 1;
+    MoveCard(id, Home, static_cast<int16_t>(i % piles), static_cast<int16_t>(i / piles),
+             kDealMove, 3, 0, face);
+    if (mEpoch != epoch) return;
+  }
+}
+
+void cArray::ClearTable() {
+  ++mEpoch;
+  for (int16_t id = 0; id < kMaxCards; ++id) {
+    CardRecord& c = mCard[static_cast<std::size_t>(id)];
+    c.Visible = false;
+    c.Cell = c.Pile = c.Pos = 0;
+    c.mSuit = c.mNum = c.mSuitPile = 0;
+    mHost.CardShown(id, false);
+  }
+  std::fill(mGrid.begin(), mGrid.end(), int16_t{-1});
+  std::fill(mTop.begin(), mTop.end(), int16_t{-1});
+  mHost.HideMarkers();
+}
+
+void cArray::SetFace(int16_t picId, int32_t faceMode) {
+  mCard[static_cast<std::size_t>(picId)].FaceMode = faceMode;
+  mHost.CardTurned(picId);
+}
+
+void cArray::SetPosition(int16_t picId, int left, int top) {
+  CardRecord& c = mCard[static_cast<std::size_t>(picId)];
+  c.Left = left;
+  c.Top = top;
+  mHost.CardMoved(picId);
+}
+
+int32_t cArray::MoveCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod,
+                         int16_t speed, int16_t mCards, int32_t dFace) {
+  const uint64_t epoch = mEpoch;
+  const CardRecord src = mCard[static_cast<std::size_t>(picId)];
+
+  if (tMod != kJournalMove && src.Cell == Home && src.Pos > 0) {
+    const int16_t below = GetPicID(Home, src.Pile, src.Pos - 1);
+    if (below >= 0 && mCard[static_cast<std::size_t>(below)].FaceMode == 1) {
+      SetFace(below, 0);
+      tMod = kTurnedUp;
+    }
+  }
+  const bool recorded = tMod != kJournalMove && tMod != kDealMove;
+  // The journal reads the source from the card, so it records first.
+  std::shared_ptr<cTrans> journal = mJournal;
+  if (recorded) journal->SaveTrans(picId, dCell, dPile, dPos, mCards, tMod);
+
+  std::vector<int16_t> above;
+  for (int i = 1; i <= mCards; ++i) above.push_back(GetPicID(src.Cell, src.Pile, src.Pos + i));
+
+  PlaceCard(picId, dCell, dPile, dPos, tMod, speed, dFace);
+  if (mEpoch != epoch) return tMod;
+  for (int i = 1; i <= mCards; ++i) {
+    PlaceCard(above[static_cast<std::size_t>(i - 1)], dCell, dPile, static_cast<int16_t>(dPos + i),
+              tMod, 0, dFace);
+    if (mEpoch != epoch) return tMod;
+  }
+  mTop[Index(src.Cell, src.Pile)] = static_cast<int16_t>(src.Pos - 1);
+  mTop[Index(dCell, dPile)] = static_cast<int16_t>(dPos + mCards);
+
+  if (recorded) {
+    AfterMove();
+    if (mEpoch != epoch) return tMod;
+  }
+  if (mHost.GameRunning()) CheckWin();
+  return tMod;
+}
+
+void cArray::PlaceCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod,
+                       int16_t speed, int32_t dFace) {
+  const int x = mGames.GetCordX(dCell, dPile, dPos);
+  const int y = mGames.GetCordY(dCell, dPile, dPos);
+  CardRecord& c = mCard[static_cast<std::size_t>(picId)];
+  mHost.CardToFront(picId);
+  c.Visible = true;
+  mHost.CardShown(picId, true);
+  if (speed >= 1) {
+    const double l = c.Left, t = c.Top;
+    for (int i = 1; i <= speed; ++i) {
+      c.Left = RoundToInt(l + (x - l) * i / speed);
+      c.Top = RoundToInt(t + (y - t) * i / speed);
+      mHost.CardMoved(picId);
+      mHost.Repaint();
+    }
+  }
+  c.Left = x;
+  c.Top = y;
+  mHost.CardMoved(picId);
+  if (speed >= 1) mHost.Repaint();
+  SetFace(picId, dFace != 0 ? 1 : 0);
+  if (tMod != kDealMove) mGrid[Index(c.Cell, c.Pile, c.Pos)] = -1;
+  c.Cell = dCell;
+  c.Pile = dPile;
+  c.Pos = dPos;
+  mGrid[Index(dCell, dPile, dPos)] = picId;
+  if (tMod == kDealMove) mHost.LetEventsRun();
+}
+
+void cArray::DealRow() {
+  const uint64_t epoch = mEpoch;
+  std::shared_ptr<cTrans> journal = mJournal;
+  journal->StartMulti();
+  for (int16_t p = 0; p < mGames.Piles(Home); ++p) {
+    const int16_t id = GetTopPicID(Stock, 0);
+    if (GetTop(Stock, 0) < 0 || id < 0) break;
+    MoveCard(id, Home, p, static_cast<int16_t>(GetTop(Home, p) + 1), kStockDeal, 5, 0, 0);
+    if (mEpoch != epoch) return;
+  }
+  journal->EndMulti();
+}
+
+void cArray::StockPressed(int16_t /*picId*/) {
+  // Every game deals a row onto the tableau when the stock is pressed.
+  DealRow();
+}
+
+void cArray::AfterMove() {
+  const uint64_t epoch = mEpoch;
+  for (int p = 0; p < mGames.Piles(Home); ++p) {
+    LiftCompletedRun(p);
+    if (mEpoch != epoch) return;
+  }
+}
+
+bool cArray::LiftCompletedRun(int pile) {
+  const int t = GetTop(Home, pile);
+  if (t <= 11) return false;
+  const int32_t order = mGames.Order(Goal, 0);
+  // Could each card lie on the card above it under the foundation's rule?
+  for (int i = t; i >= t - 11; --i) {
+    if (!CardFits(*this, GetPicID(Home, pile, i), GetPicID(Home, pile, i - 1), order, false))
+      return false;
+  }
+  if (Card(GetTopPicID(Home, pile)).mNum != 0) return false;
+
+  const uint64_t epoch = mEpoch;
+  const int16_t dest = Card(GetTopPicID(Home, pile)).mSuitPile;
+  std::shared_ptr<cTrans> journal = mJournal;
+  journal->StartMulti();
+  for (int n = 0; n < 13; ++n) {
+    MoveCard(GetTopPicID(Home, pile), Goal, dest, static_cast<int16_t>(GetTop(Goal, dest) + 1),
+             kPlayerMove, 3, 0, 0);
+    if (mEpoch != epoch) return true;
+  }
+  journal->EndMulti();
+  return true;
+}
+
+void cArray::CheckWin() {
+  if (mWonEpoch == mEpoch) return;  // announced already for this deal
+  if (mTotalCards > 0 && TotalGoalCards() == mTotalCards) {
+    mWonEpoch = mEpoch;
+    mHost.GameWon();
+  }
+}
+
+}  // namespace lumbra

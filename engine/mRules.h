@@ -1,0 +1,33 @@
+#pragma once
+// The rules of play: what may lie on what, what may be picked up, and where
+// a released card lands. Pure questions over the table and the definition.
+
+#include <cstdint>
+
+namespace lumbra {
+
+class cArray;
+
+struct PickUp {
+  bool ok = false;
+  int16_t n = 0;  // cards above the pressed one that travel with it
+};
+
+struct DropTarget {
+  bool found = false;
+  int16_t DCell = 0;
+  int16_t DPile = 0;
+  int16_t DPos = 0;
+  int16_t mCards = 0;
+};
+
+// May the upper card lie directly on the lower card under the rule?
+bool CardFits(const cArray& a, int16_t lower, int16_t upper, int32_t order, bool wrap);
+// The same test on bare ranks and suits, for code that has no table.
+bool RanksFit(int lowerRank, int lowerSuit, int upperRank, int upperSuit, int32_t order, bool wrap);
+bool RunFits(const cArray& a, int16_t picId, int16_t n);
+PickUp CanPickUp(const cArray& a, int16_t picId);
+bool HitsTarget(const cArray& a, int16_t picId, int cell, int pile, int pos, bool wide);
+DropTarget FindDropTarget(const cArray& a, int16_t picId, int16_t n);
+
+}  // namespace lumbra
