@@ -49,6 +49,9 @@ void cArray::Init(const DealNumber& gameNo) {
   mGrid.assign(static_cast<std::size_t>(kCellKinds * kMaxPiles * (mTotalCards + 1)), -1);
   mTop.assign(kCellKinds * kMaxPiles, -1);
   mDeck.assign(static_cast<std::size_t>(mTotalCards + 1), -1);
+  // The deal lays cards out from the neutral address; a table that was not
+  // cleared must not leave old addresses for it to disturb.
+  for (auto& c : mCard) c.Cell = c.Pile = c.Pos = 0;
   RandomInit(gameNo);
 }
 
@@ -138,6 +141,28 @@ void cArray::ClearTable() {
   std::fill(mGrid.begin(), mGrid.end(), int16_t{-1});
   std::fill(mTop.begin(), mTop.end(), int16_t{-1});
   mHost.HideMarkers();
+}
+
+void cArray::SetUpPosition(const std::vector<Placement>& cards) {
+  ++mEpoch;
+  std::fill(mGrid.begin(), mGrid.end(), int16_t{-1});
+  std::fill(mTop.begin(), mTop.end(), int16_t{-1});
+  for (auto& c : mCard) c.Visible = false;
+  for (const Placement& p : cards) {
+    CardRecord& c = mCard[static_cast<std::size_t>(p.picId)];
+    const auto pos = static_cast<int16_t>(GetTop(p.cell, p.pile) + 1);
+    // Where the card would have landed had it been dealt there just now.
+    c.Left = mGames.GetCordX(p.cell, p.pile, pos);
+    c.Top = mGames.GetCordY(p.cell, p.pile, pos);
+    c.Cell = p.cell;
+    c.Pile = p.pile;
+    c.Pos = pos;
+    c.FaceMode = p.faceMode;
+    c.Visible = true;
+    mGrid[Index(p.cell, p.pile, pos)] = p.picId;
+    mTop[Index(p.cell, p.pile)] = pos;
+    mHost.CardMoved(p.picId);
+  }
 }
 
 void cArray::SetFace(int16_t picId, int32_t faceMode) {

@@ -95,6 +95,17 @@ class cArray {
   void SetPosition(int16_t picId, int left, int top);
   void BringToFront(int16_t picId) { mHost.CardToFront(picId); }
 
+  // Lays out a position directly: each listed card goes on top of its pile
+  // with the given face, without animation or journal; every card not
+  // listed leaves the table. For tests and tools that need a given table.
+  struct Placement {
+    int16_t picId;
+    int16_t cell;
+    int16_t pile;
+    int32_t faceMode;
+  };
+  void SetUpPosition(const std::vector<Placement>& cards);
+
   const cGames& Games() const { return mGames; }
   TableHost& Host() { return mHost; }
 
