@@ -1,0 +1,80 @@
+#include "mGame.h"
+
+#include <QDateTime>
+
+#include "GameHost.h"
+#include "cArray.h"
+#include "cCustom.h"
+#include "cData.h"
+#include "cScore.h"
+#include "mCounters.h"
+
+namespace lumbra {
+
+GameAction mGame::NewGame(const QString& gName, const DealNumber& gameNo) {
+  // The deal lets window events run; a second game must not start in it.
+  if (mTable.Dealing()) return {GameOutcome::Busy, BusyText()};
+
+  // Try the game's rules before touching anything: a custom game whose file
+  // went missing or is damaged must leave the game in play as it was.
+  const std::string name = gName.toStdString();
+  const LoadResult check = mCustom.InitGame(name);
+  if (check != LoadResult::Ok)
+    return {GameOutcome::NotLoaded, QString::fromStdString(LoadResultText(check, name))};
+
+  GameAction result;
+  if (mData.GameRunning()) result.Message = EndGame(0).Message;
+
+  mData.SetRecent(gName);
+  mHost.RecentGamesChanged();
+
+  const LoadResult loaded = mCustom.SelectGame(name);
+  if (loaded != LoadResult::Ok) {
+    // Only a file changed in the last instant gets here; the old game has
+    // ended and been recorded, so the table simply stays empty.
+    return {GameOutcome::NotLoaded, QString::fromStdString(LoadResultText(loaded, name))};
+  }
+
+  mData.SetCurGNo(gameNo);
+  mData.SetCurGName(gName);
+  mCaption = CaptionFor(mData.ProdName(), gName, mData.CurPlayer(), gameNo);
+  mHost.CaptionChanged(mCaption);
+
+  mTable.Init(gameNo);
+  mTable.AssignCards();
+  mTable.NewJournal();  // nothing of the previous game can be undone
+  mTable.BuildAndDeal();
+  mTable.AfterMove();   // a deal may already hold a completed run
+
+  mData.SetGameRunning(true);
+  mData.SetGameStartTime(QDateTime::currentDateTime());
+  return result;
+}
+
+GameAction mGame::EndGame(int16_t won) {
+  if (mTable.Dealing()) return {GameOutcome::Busy, BusyText()};
+  if (!mData.GameRunning()) return {GameOutcome::NoGame, QString()};
+
+  // The last tick may be up to half a second old and miss the final moves
+  // (and a won game's last 130 points): record the game as it stands now.
+  mClock.UpdateCounters();
+
+  GameAction result;
+  const RecordResult recorded = mScore.AddScore(won);
+  if (!recorded) result.Message = recorded.Message;
+  mScore.AddSesGame(won);
+
+  mData.SetGameRunning(false);
+  mTable.ClearTable();
+  return result;
+}
+
+QString mGame::Caption() const { return mCaption.isEmpty() ? mData.ProdName() : mCaption; }
+
+QString mGame::CaptionFor(const QString& prodName, const QString& gName, const QString& player,
+                          const DealNumber& gameNo) {
+  return QStringLiteral("%1 [%2] [%3] [%4]")
+      .arg(prodName, gName, player, QString::fromStdString(gameNo.Text()));
+}
+
+}  // namespace lumbra

@@ -1,0 +1,389 @@
+// The game lifecycle and the counters, driven headless through a recording
+// host, with the real settings store, catalogue, table and score files.
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <functional>
+
+#include "GameHost.h"
+#include "TempStore.h"
+#include "TimeText.h"
+#include "cArray.h"
+#include "cCustom.h"
+#include "cData.h"
+#include "cGames.h"
+#include "cScore.h"
+#include "cTrans.h"
+#include "mCounters.h"
+#include "mGame.h"
+
+using namespace lumbra;
+
+namespace {
+
+// Notes what the window would be told, in order, and lets a test act where
+// the window would: while the deal waits, and when the game is won.
+class RecordingHost : public GameHost {
+ public:
+  using GameHost::GameHost;
+  QStringList log;
+  std::function<void()> onEvents;
+  std::function<void()> onWon;
+
+  void RecentGamesChanged() override { log << QStringLiteral("recent"); }
+  void CaptionChanged(const QString& caption) override { log << "caption " + caption; }
+  void LetEventsRun() override {
+    if (onEvents) onEvents();
+  }
+  void GameWon() override {
+    log << QStringLiteral("won");
+    if (onWon) onWon();
+  }
+
+ protected:
+  void OnPlaySound(const QString& name) override { log << "sound " + name; }
+};
+
+// A fresh set of services over the temporary store and data folder, built
+// in the start-up order.
+struct Services {
+  cData data;
+  RecordingHost host{data};
+  cGames games;
+  cArray table{games, host};
+  cCustom custom{games, data.AppDir().toStdString()};
+  cScore score{data};
+  mCounters counters{data, table};
+  mGame game{data, custom, table, score, host, counters};
+
+  Services() {
+    data.InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm"));
+    const QStringList names{"Spider", "Spider Single Suit", "Spider Two Suit", "Scarab", "Plaza"};
+    for (int i = 0; i < names.size(); ++i) data.SetGame(i + 1, names[i]);
+    data.EnsureFirstPlayer();
+  }
+
+  // The records written to the current player's score file.
+  QList<ScoreRecord> Recorded() {
+    cScore reader(data);
+    reader.OpenScore(data.CurPlayer());
+    QList<ScoreRecord> out;
+    for (int32_t i = 1; i <= reader.ScoreTop(); ++i) out << reader.GetScore(i);
+    return out;
+  }
+
+  // Where every card lies, to compare two deals.
+  QList<int> Layout() const {
+    QList<int> out;
+    for (int id = 0; id < table.TotalCards(); ++id) {
+      const CardRecord& c = table.Card(id);
+      out << c.mSuit << c.mNum << c.Cell << c.Pile << c.Pos << c.FaceMode;
+    }
+    return out;
+  }
+
+  // Makes n moves between tableau piles (the model takes any move).
+  void MoveCards(int n) {
+    for (int i = 0; i < n; ++i) {
+      const int16_t from = static_cast<int16_t>(i % 2), to = static_cast<int16_t>(1 - i % 2);
+      table.MoveCard(table.GetTopPicID(Home, from), Home, to,
+                     static_cast<int16_t>(table.GetTop(Home, to) + 1), kPlayerMove, 0, 0, 0);
+    }
+  }
+
+  // Carries every card to the foundations, top cards first, until the game
+  // is won (the host's GameWon ends it).
+  void PlayToTheEnd() {
+    while (data.GameRunning()) {
+      int16_t id = -1;
+      for (int p = 0; p < games.Piles(Home) && id < 0; ++p) id = table.GetTopPicID(Home, p);
+      if (id < 0) id = table.GetTopPicID(Stock, 0);
+      if (id < 0) return;
+      int16_t g = 0;
+      while (table.GetTop(Goal, g) >= 12) ++g;
+      table.MoveCard(id, Goal, g, static_cast<int16_t>(table.GetTop(Goal, g) + 1), kPlayerMove,
+                     0, 0, 0);
+    }
+  }
+};
+
+}  // namespace
+
+class GameTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+
+  void formatTime_data();
+  void formatTime();
+  void score_data();
+  void score();
+  void clockTick();
+  void clockSetBackCountsAsNothing();
+
+  void newGameStepsAndCaption();
+  void restartRecordsTheOldGameOnceAsLost();
+  void winIsRecordedOnceWithItsFinalCounters();
+  void nothingRecordedWithoutAGame();
+  void nothingStartsOrEndsDuringTheDeal();
+  void unloadableCustomGameKeepsTheCurrentGame();
+  void unwritableScoreFileIsReported();
+};
+
+void GameTest::init() {
+  lumbra::test::WipeStore();
+  QDir dir(cData().AppDir());
+  dir.removeRecursively();
+  QVERIFY(dir.mkpath(QStringLiteral(".")));
+}
+
+// ---- Counters ----------------------------------------------------------
+
+void GameTest::formatTime_data() {
+  QTest::addColumn<qint64>("seconds");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("zero") << qint64(0) << "0:00:00";
+  QTest::newRow("59 s") << qint64(59) << "0:00:59";
+  QTest::newRow("75 s") << qint64(75) << "0:01:15";
+  QTest::newRow("one hour") << qint64(3600) << "1:00:00";
+  QTest::newRow("1:02:05") << qint64(3725) << "1:02:05";
+  QTest::newRow("a second short of a day") << qint64(86399) << "23:59:59";
+  QTest::newRow("25 hours") << qint64(90000) << "25:00:00";
+  QTest::newRow("60 hours keep their hours") << qint64(216000) << "60:00:00";
+  QTest::newRow("negative counts as 0") << qint64(-5) << "0:00:00";
+}
+
+void GameTest::formatTime() {
+  QFETCH(qint64, seconds);
+  QFETCH(QString, text);
+  QCOMPARE(FormatTime(seconds), text);
+}
+
+void GameTest::score_data() {
+  QTest::addColumn<int>("goalCards");
+  QTest::addColumn<qint64>("seconds");
+  QTest::addColumn<qint64>("moves");
+  QTest::addColumn<int>("score");
+  QTest::newRow("a run home after 90 s, 40 moves") << 13 << qint64(90) << qint64(40) << 80;
+  QTest::newRow("7 moves, 10 s, nothing home") << 0 << qint64(10) << qint64(7) << -7;
+  QTest::newRow("-2.5 goes to the even -2") << 0 << qint64(6) << qint64(1) << -2;
+  QTest::newRow("-3.5 goes to the even -4") << 0 << qint64(9) << qint64(1) << -4;
+  QTest::newRow("the start") << 0 << qint64(0) << qint64(0) << 0;
+  QTest::newRow("a perfect win") << 104 << qint64(0) << qint64(0) << 1040;
+  QTest::newRow("a week left open saturates") << 0 << qint64(604800) << qint64(0) << -32768;
+}
+
+void GameTest::score() {
+  QFETCH(int, goalCards);
+  QFETCH(qint64, seconds);
+  QFETCH(qint64, moves);
+  QFETCH(int, score);
+  QCOMPARE(mCounters::ScoreFor(goalCards, seconds, moves), score);
+}
+
+void GameTest::clockTick() {
+  Services s;
+  s.data.SetCurTime(5);
+  const ClockDisplay idle = s.counters.ClockTick();
+  QVERIFY(idle.Score.isEmpty() && idle.Time.isEmpty() && idle.Moves.isEmpty());
+  QCOMPARE(s.data.CurTime(), 5);  // nothing is stored without a game
+  QCOMPARE(s.counters.CurrentScore(), 0);
+
+  QVERIFY(s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(815)).Done());
+  s.MoveCards(7);
+  s.data.SetGameStartTime(QDateTime::currentDateTime().addSecs(-10));
+  const ClockDisplay shown = s.counters.ClockTick();
+  QCOMPARE(shown.Score, QStringLiteral("Score :-7"));
+  QCOMPARE(shown.Time, QStringLiteral("Time :0:00:10"));
+  QCOMPARE(shown.Moves, QStringLiteral("Moves :7"));
+  QCOMPARE(s.data.CurScore(), -7);
+  QCOMPARE(s.data.CurMoves(), 7);
+
+  // Undoing lowers the count at the next tick and raises the score.
+  int16_t speed = 0;
+  QVERIFY(s.table.Journal().Undo(speed));
+  QVERIFY(s.table.Journal().Undo(speed));
+  s.data.SetShowTime(0);
+  s.data.SetGameStartTime(QDateTime::currentDateTime().addSecs(-20));
+  const ClockDisplay after = s.counters.ClockTick();
+  QCOMPARE(after.Moves, QStringLiteral("Moves :5"));
+  QCOMPARE(after.Time, QString());  // hidden, but still counted
+  QCOMPARE(s.data.CurTime(), 20);
+  QCOMPARE(after.Score, QStringLiteral("Score :-9"));  // -(20/3 + 5/2) = -9.17
+}
+
+void GameTest::clockSetBackCountsAsNothing() {
+  Services s;
+  QVERIFY(s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(1)).Done());
+  s.data.SetGameStartTime(QDateTime::currentDateTime().addSecs(3600));
+  QCOMPARE(s.counters.ElapsedSeconds(), 0);
+  QCOMPARE(s.counters.ClockTick().Time, QStringLiteral("Time :0:00:00"));
+}
+
+// ---- Lifecycle -----------------------------------------------------------
+
+void GameTest::newGameStepsAndCaption() {
+  Services s;
+  QCOMPARE(s.game.Caption(), QStringLiteral("Lumbra"));
+  QCOMPARE(s.data.AddPlayer(QStringLiteral("Anna")), QString());
+  s.data.SetCurPlayer(QStringLiteral("Anna"));
+  bool runningDuringDeal = true;
+  s.host.onEvents = [&] { runningDuringDeal = runningDuringDeal && s.data.GameRunning(); };
+
+  const QDateTime before = QDateTime::currentDateTime();
+  QVERIFY(s.game.NewGame(QStringLiteral("Plaza"), DealNumber::FromNumber(27)).Done());
+
+  const QString caption = QStringLiteral("Lumbra [Plaza] [Anna] [27]");
+  QCOMPARE(s.game.Caption(), caption);
+  QCOMPARE(s.host.log.mid(0, 3),
+           (QStringList{"recent", "caption " + caption, "sound Start"}));
+  QVERIFY(!runningDuringDeal);  // the table is not playable until it is laid out
+  QVERIFY(s.data.GameRunning());
+  QVERIFY(s.data.GameStartTime() >= before);
+  QCOMPARE(s.data.GetRecent(1), QStringLiteral("Plaza"));
+  QCOMPARE(s.data.LastGName(), QStringLiteral("Plaza"));
+  QCOMPARE(s.table.TotalCards(), 104);
+  QVERIFY(s.Recorded().isEmpty());  // nothing ran before, nothing recorded
+
+  // A typed deal number is shown as typed.
+  QVERIFY(s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromText("0815")).Done());
+  QCOMPARE(s.game.Caption(), QStringLiteral("Lumbra [Spider] [Anna] [0815]"));
+  QVERIFY(s.data.CurGNo().IsText());
+}
+
+void GameTest::restartRecordsTheOldGameOnceAsLost() {
+  Services s;
+  QVERIFY(s.game.NewGame(QStringLiteral("Scarab"), DealNumber::FromNumber(4242)).Done());
+  const QList<int> dealt = s.Layout();
+  s.MoveCards(3);
+  QVERIFY(s.Layout() != dealt);
+
+  QVERIFY(s.game.NewGame(s.data.CurGName(), s.data.CurGNo()).Done());
+  QCOMPARE(s.Layout(), dealt);
+  QCOMPARE(s.table.Journal().GetTransID(), 0);
+  QVERIFY(!s.table.Journal().UndoPossible());
+
+  const QList<ScoreRecord> recorded = s.Recorded();
+  QCOMPARE(recorded.size(), 1);
+  QCOMPARE(recorded[0].GameName, QStringLiteral("Scarab"));
+  QCOMPARE(recorded[0].GameNo, DealNumber::FromNumber(4242));
+  QCOMPARE(recorded[0].Moves, 3);
+  QCOMPARE(recorded[0].Won, 0);
+  QCOMPARE(s.score.SesTop(), 1);
+}
+
+// The won game's record carries the counters as they stood at the last
+// move, not as the last half-second tick left them.
+void GameTest::winIsRecordedOnceWithItsFinalCounters() {
+  Services s;
+  QVERIFY(s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(815)).Done());
+  s.counters.ClockTick();
+  QCOMPARE(s.data.CurMoves(), 0);
+
+  int shownMoves = -1, shownScore = 0;
+  int32_t finalMoves = -1;
+  s.host.onWon = [&] {
+    // The game-won dialog: counters up to date, show them, record the game.
+    s.counters.UpdateCounters();
+    finalMoves = s.table.Journal().GetTransID();
+    shownMoves = s.data.CurMoves();
+    shownScore = s.data.CurScore();
+    QVERIFY(s.game.EndGame(1).Done());
+  };
+  s.PlayToTheEnd();
+  QCOMPARE(s.host.log.count(QStringLiteral("won")), 1);
+  QVERIFY(!s.data.GameRunning());
+  QCOMPARE(shownMoves, finalMoves);
+  QCOMPARE(shownScore, mCounters::ScoreFor(104, s.data.CurTime(), finalMoves));
+
+  // Restart from the dialog: the won game is not recorded a second time.
+  QVERIFY(s.game.NewGame(s.data.CurGName(), s.data.CurGNo()).Done());
+  const QList<ScoreRecord> recorded = s.Recorded();
+  QCOMPARE(recorded.size(), 1);
+  QCOMPARE(recorded[0].Won, 1);
+  QCOMPARE(recorded[0].Moves, finalMoves);
+  QCOMPARE(recorded[0].Score, shownScore);
+  QCOMPARE(recorded[0].Time, s.data.CurTime());
+  QVERIFY(recorded[0].Score > 900);
+}
+
+void GameTest::nothingRecordedWithoutAGame() {
+  Services s;
+  QCOMPARE(s.game.EndGame(0).Outcome, GameOutcome::NoGame);
+  QVERIFY(s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(1)).Done());
+  QVERIFY(s.game.EndGame(0).Done());
+  QCOMPARE(s.game.EndGame(0).Outcome, GameOutcome::NoGame);  // Close twice
+  QCOMPARE(s.Recorded().size(), 1);
+  QCOMPARE(s.score.SesTop(), 1);
+  QCOMPARE(s.table.GetTop(Home, 0), -1);  // the table is cleared
+  QCOMPARE(s.game.Caption(), QStringLiteral("Lumbra [Spider] [Player1] [1]"));
+}
+
+// The deal lets window events run; a click on New, Restart or Close then
+// must neither start another deal inside this one nor end a half-dealt game.
+void GameTest::nothingStartsOrEndsDuringTheDeal() {
+  Services s;
+  QVERIFY(s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(7)).Done());
+  QList<GameOutcome> during;
+  s.host.onEvents = [&] {
+    if (!during.isEmpty()) return;
+    during << s.game.NewGame(QStringLiteral("Plaza"), DealNumber::FromNumber(8)).Outcome;
+    during << s.game.EndGame(0).Outcome;
+  };
+  QVERIFY(s.game.NewGame(QStringLiteral("Scarab"), DealNumber::FromNumber(9)).Done());
+  QCOMPARE(during, (QList<GameOutcome>{GameOutcome::Busy, GameOutcome::Busy}));
+  QCOMPARE(s.data.CurGName(), QStringLiteral("Scarab"));
+  QVERIFY(s.data.GameRunning());
+  QCOMPARE(s.Recorded().size(), 1);  // only the Spider game the restart ended
+  QCOMPARE(s.data.GetRecent(1), QStringLiteral("Scarab"));
+  QCOMPARE(s.data.GetRecent(2), QStringLiteral("Spider"));
+}
+
+void GameTest::unloadableCustomGameKeepsTheCurrentGame() {
+  Services s;
+  QFile broken(s.data.AppDir() + QStringLiteral("Broken.gam"));
+  QVERIFY(broken.open(QIODevice::WriteOnly));
+  broken.write("not a game\r\n");
+  broken.close();
+
+  QVERIFY(s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(3)).Done());
+  s.MoveCards(2);
+  const QList<int> table = s.Layout();
+  const QString caption = s.game.Caption();
+
+  for (const QString& name : {QStringLiteral("Broken"), QStringLiteral("Vanished")}) {
+    const GameAction refused = s.game.NewGame(name, DealNumber::FromNumber(4));
+    QCOMPARE(refused.Outcome, GameOutcome::NotLoaded);
+    QVERIFY(refused.Message.contains(name));
+  }
+  QVERIFY(s.data.GameRunning());
+  QCOMPARE(s.data.CurGName(), QStringLiteral("Spider"));
+  QCOMPARE(s.Layout(), table);
+  QCOMPARE(s.table.Journal().GetTransID(), 2);
+  QCOMPARE(s.game.Caption(), caption);
+  QCOMPARE(s.data.RecentCount(), 1);
+  QVERIFY(s.Recorded().isEmpty());
+}
+
+void GameTest::unwritableScoreFileIsReported() {
+  Services s;
+  // A folder where the score file should be: the append cannot succeed.
+  QVERIFY(QDir().mkpath(s.data.AppDir() + QStringLiteral("Player1.sre")));
+  QVERIFY(s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(5)).Done());
+  const GameAction ended = s.game.EndGame(0);
+  QVERIFY(ended.Done());
+  QVERIFY(!ended.Message.isEmpty());
+  QVERIFY(!s.data.GameRunning());
+
+  // The same failure surfaces when a new game ends the old one.
+  QVERIFY(s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(5)).Done());
+  const GameAction restarted = s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(6));
+  QVERIFY(restarted.Done());
+  QVERIFY(!restarted.Message.isEmpty());
+}
+
+LUMBRA_TEST_MAIN(GameTest)
+#include "test_game.moc"
