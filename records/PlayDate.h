@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringView>
+#include <vector>
 
 namespace lumbra {
 
@@ -22,26 +23,47 @@ class PlayDate {
   // The user's short date of a day.
   static QString ShortDate(const QDate& day);
 
-  // Reads a date text in the user's form or any other common form: the
-  // order of day, month and year comes from the user's short date format,
-  // a leading four-digit year means year-month-day, month names of the
-  // user's language and English are understood, and a two-digit year falls
-  // in the current century. When the order is ambiguous the first reading
-  // that is not in the future wins. Invalid when the text holds no date.
+  // Reads a date text in the user's form or any other common form. The
+  // order of day, month and year is taken from the locale whose short date
+  // looks like the text (same separators, same year length), the user's
+  // own first; month names of the user's language and English are
+  // understood; a two-digit year falls in the current century. Of several
+  // possible readings the first that is not in the future wins. Invalid
+  // when the text holds no date.
   QDateTime Read(QStringView text) const;
 
  private:
   enum Part { Day, Month, Year };
   struct Order {
     Part p[3];
+    bool operator==(const Order& o) const { return p[0] == o.p[0] && p[1] == o.p[1] && p[2] == o.p[2]; }
+  };
+  // A text taken apart: the first three numbers or month names are the
+  // date, the next up to three numbers the time.
+  struct Scan {
+    int64_t value[3] = {0, 0, 0};
+    int digits[3] = {0, 0, 0};  // 0 for a month name
+    int dates = 0;
+    int monthAt = -1;
+    QStringView sep[2];  // what stands between the date's parts
+    int time[3] = {0, 0, 0};
+    int marker = -1;  // -1 none, 0 AM, 1 PM
+  };
+  // How a locale writes its short date.
+  struct Shape {
+    QString sep[2];
+    Order order;
+    int yearDigits;
   };
 
   void AddNames(const QLocale& locale);
-  QDate ResolveDate(const int64_t* values, const int* digits, int monthAt) const;
+  void AddShape(const QLocale& locale);
+  Scan Take(QStringView text) const;
+  QDate ResolveDate(const Scan& s) const;
 
-  QHash<QString, int> mMonths;  // normalised month name -> 1..12
+  QHash<QString, int> mMonths;    // normalised month name -> 1..12
   QHash<QString, bool> mMarkers;  // normalised AM/PM marker -> is PM
-  Order mLocaleOrder{{Day, Month, Year}};
+  std::vector<Shape> mShapes;     // the user's locale first
   int mCentury = 2000;
   QDate mToday;
 };

@@ -154,7 +154,7 @@ RecordResult AppendLine(const QString& path, const QByteArray& line, const QStri
   // A line cut short by an earlier crash must not swallow this one.
   const qint64 oldSize = file.size();
   QByteArray data;
-  if (oldSize > 0) {
+  if (oldSize > 0 && !file.isSequential()) {
     char last = 0;
     if (file.seek(oldSize - 1) && file.getChar(&last) && last != '\n') data = "\r\n";
   }
@@ -166,7 +166,7 @@ RecordResult AppendLine(const QString& path, const QByteArray& line, const QStri
   else if (::fdatasync(file.handle()) != 0)
     reason = QString::fromLocal8Bit(std::strerror(errno));
   if (!reason.isNull()) {
-    file.resize(oldSize);
+    if (!file.isSequential()) file.resize(oldSize);
     return failed(reason.isEmpty() ? QStringLiteral("the disk may be full") : reason);
   }
   file.close();

@@ -1,6 +1,8 @@
 #pragma once
 // The averages and rates the statistics windows show beside the totals.
 // With no games or no time the divisor is 1, so an empty set shows zeros.
+// Every figure is the exact ratio, truncated toward zero or rounded with
+// halves to even as noted.
 
 #include <QString>
 #include <cstdint>
@@ -16,9 +18,9 @@ int64_t GamesPerHour(const StatRecord& s);   // truncated toward zero
 int64_t MovesPerHour(const StatRecord& s);
 int64_t ScorePerHour(const StatRecord& s);
 
-// Won / played x 100, rounded to two decimals (half to even).
+// Won / played x 100, rounded to two decimals (half to even): the overall
+// figure and the per-game column.
 double WinPercent(const StatRecord& s);
-// Won x 100 / played, rounded to two decimals: the per-game column.
 double GameWinPercent(const StatRecord& s);
 // Won / played rounded to two decimals, then x 100: the per-player column,
 // a whole number.

@@ -68,9 +68,8 @@ QString cScore::ScorePath(const QString& player) const {
   return mData.AppDir() + player + QLatin1String(kScoreExtension);
 }
 
-RecordResult cScore::AddScore(int16_t mWon) {
+ScoreRecord cScore::CurrentGame(int16_t mWon) const {
   ScoreRecord r;
-  r.PlayDate = PlayDate::Text(QDateTime::currentDateTime());
   r.GameName = mData.CurGName();
   r.GameNo = mData.CurGNo();
   r.Time = mData.CurTime();
@@ -78,6 +77,12 @@ RecordResult cScore::AddScore(int16_t mWon) {
   r.Score = mData.CurScore();
   r.Won = mWon;
   r.Player = mData.CurPlayer();
+  return r;
+}
+
+RecordResult cScore::AddScore(int16_t mWon) {
+  ScoreRecord r = CurrentGame(mWon);
+  r.PlayDate = PlayDate::Text(QDateTime::currentDateTime());
   return AppendScore(r);
 }
 
@@ -212,15 +217,8 @@ bool cScore::ClearStat(RecordsHost& host) {
 // ---- The session ------------------------------------------------------------
 
 void cScore::AddSesGame(int16_t mWon) {
-  ScoreRecord r;
-  r.GameName = mData.CurGName();
-  r.GameNo = mData.CurGNo();
-  r.Moves = mData.CurMoves();
-  r.Score = mData.CurScore();
-  r.Time = mData.CurTime();
-  r.Player = mData.CurPlayer();
-  r.Won = mWon;
-  mSession.push_back(r);
+  // Session records carry no date: the session window shows none.
+  mSession.push_back(CurrentGame(mWon));
 }
 
 // ---- Totals -----------------------------------------------------------------

@@ -35,8 +35,7 @@ class cScore {
   // present moment. The line is on disk when this returns; a failure says
   // why in words for a message box.
   RecordResult AddScore(int16_t mWon);
-  // The same for a given record and time stamp (the record's Player names
-  // the file); AddScore goes through it.
+  // Appends a record that is already dated; its Player names the file.
   RecordResult AppendScore(const ScoreRecord& record);
   // Appends the readable records of a player's file to the table; lines
   // that cannot be read are skipped and counted.
@@ -116,6 +115,8 @@ class cScore {
  private:
   template <typename Keep>
   StatRecord Totals(const std::vector<ScoreRecord>& set, Keep keep) const;
+  // The current game's values from the settings service, without a date.
+  ScoreRecord CurrentGame(int16_t mWon) const;
   void PlaceInTop(int slot, const ScoreRecord& r);
   const std::vector<QDate>& Days() const;
 
