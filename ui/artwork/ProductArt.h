@@ -1,0 +1,24 @@
+#pragma once
+// The product's own pictures: the application icon, the splash picture,
+// the title lettering the splash shows, and the about box's picture.
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+namespace lumbra {
+
+inline constexpr QSize kSplashSize{480, 300};
+inline constexpr QSize kTitleSize{300, 84};
+inline constexpr QSize kAboutSize{128, 128};
+
+QIcon AppIcon();
+// The icon's picture at one size.
+QPixmap RenderAppIcon(int size, qreal dpr);
+// A table with a fan of cards and the product's name lettered over it.
+QPixmap SplashPicture(qreal dpr);
+// The word "Lumbra" in gold letters on a transparent ground.
+QPixmap TitlePicture(qreal dpr);
+QPixmap AboutPicture(qreal dpr);
+
+}  // namespace lumbra
