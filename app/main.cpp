@@ -1,6 +1,32 @@
-#include <cstdio>
+// Start-up: the settings first, then the splash, then the main window.
 
-int main() {
-  std::puts("Lumbra 2.0: the engine is built; the game window arrives with the user interface.");
-  return 0;
+#include <QApplication>
+#include <QPointer>
+#include <memory>
+
+#include "cData.h"
+#include "frmMain.h"
+#include "frmSplash.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("Lumbra"));
+  QApplication::setApplicationVersion(QStringLiteral("2.0"));
+
+  auto data = std::make_unique<lumbra::cData>();
+  data->InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm"));
+  QApplication::setApplicationName(data->ProdName());
+  QApplication::setApplicationDisplayName(data->ProdName());
+
+  std::unique_ptr<lumbra::frmMain> main;
+  auto* splash = new lumbra::frmSplash(QPixmap(), QPixmap());
+  QObject::connect(splash, &lumbra::frmSplash::Done, [&] {
+    main = std::make_unique<lumbra::frmMain>(*data);
+    main->show();
+  });
+  splash->show();
+  const int rc = app.exec();
+  main.reset();
+  data.reset();
+  return rc;
 }

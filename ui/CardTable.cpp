@@ -1,0 +1,179 @@
+#include "CardTable.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QThread>
+
+#include "Pictures.h"
+
+namespace lumbra {
+
+CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent), GameHost(data) {
+  mScene.setSceneRect(0, 0, kTableWidth, kTableHeight);
+  // Cards move all the time; an index would be rebuilt at every step.
+  mScene.setItemIndexMethod(QGraphicsScene::NoIndex);
+  setScene(&mScene);
+  setTransform(QTransform::fromScale(1.0 / 15, 1.0 / 15));
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setFrameShape(QFrame::NoFrame);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setCacheMode(QGraphicsView::CacheBackground);
+  setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+  setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
+  setFixedSize(kTableWidth / 15, kTableHeight / 15);
+  setFocusPolicy(Qt::NoFocus);
+  mStepClock.start();
+
+  for (auto& m : mHome) {
+    m = std::make_unique<OrvEmpty>();
+    mScene.addItem(m.get());
+  }
+  for (auto& m : mRight) {
+    m = std::make_unique<OrvEmpty>();
+    mScene.addItem(m.get());
+  }
+  mStock = std::make_unique<OrvEmpty>(this);
+  mScene.addItem(mStock.get());
+}
+
+CardTable::~CardTable() {
+  // The sprites belong to the arrays, not to the scene.
+  for (QGraphicsItem* item : mScene.items()) mScene.removeItem(item);
+}
+
+qreal CardTable::Ratio() const { return devicePixelRatioF(); }
+
+void CardTable::CreateSprites(cArray& table, int deckIndex) {
+  mTable = &table;
+  mPlayer = std::make_unique<mPlay>(table);
+  for (int i = 0; i < kMaxCards; ++i) {
+    if (mCards[static_cast<std::size_t>(i)]) mScene.removeItem(mCards[static_cast<std::size_t>(i)].get());
+    auto card = std::make_unique<OrvCard>(static_cast<int16_t>(i), table.Card(i), *this);
+    mScene.addItem(card.get());
+    mCards[static_cast<std::size_t>(i)] = std::move(card);
+  }
+  mRatio = Ratio();
+  SetDeck(deckIndex);
+}
+
+void CardTable::SetDeck(int deckIndex) {
+  mDeckIndex = deckIndex;
+  const QPixmap back = Pictures::Back(deckIndex, Ratio());
+  for (auto& c : mCards)
+    if (c) c->DeckPic(back);
+}
+
+void CardTable::SetBackground(const QPixmap& background) {
+  mBackground = background;
+  resetCachedContent();
+  viewport()->update();
+}
+
+void CardTable::RefreshFaces() {
+  // The window moved to a screen of another pixel ratio: render anew.
+  mRatio = Ratio();
+  SetDeck(mDeckIndex);
+  for (auto& c : mCards)
+    if (c) CardAssigned(c->PicID());
+}
+
+void CardTable::drawBackground(QPainter* painter, const QRectF& rect) {
+  if (mTable && !qFuzzyCompare(mRatio, Ratio())) RefreshFaces();
+  if (mBackground.isNull()) {
+    painter->fillRect(rect, QColor(0, 90, 0));
+    return;
+  }
+  PaintPixmapAt(painter, sceneRect(), mBackground);
+}
+
+void CardTable::CardMoved(int16_t picId) {
+  mCards[static_cast<std::size_t>(picId)]->setPos(mTable->Card(picId).Left, mTable->Card(picId).Top);
+}
+
+void CardTable::Repaint() {
+  if (mDragging) {
+    viewport()->update();  // a drag paints at the pace of the pointer
+    return;
+  }
+  viewport()->repaint();
+  // Each step of a glide stays on screen for about a frame; the thread
+  // sleeps, so no input reaches the table while a card is in motion.
+  const qint64 left = mStepHold - mStepClock.elapsed();
+  if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
+  mStepClock.restart();
+}
+
+void CardTable::CardTurned(int16_t picId) { mCards[static_cast<std::size_t>(picId)]->Refreshcard(); }
+
+void CardTable::CardToFront(int16_t picId) {
+  mFront += 1;
+  mCards[static_cast<std::size_t>(picId)]->setZValue(mFront);
+}
+
+void CardTable::CardShown(int16_t picId, bool visible) {
+  OrvCard* c = mCards[static_cast<std::size_t>(picId)].get();
+  c->setVisible(visible);
+  c->Refreshcard();
+}
+
+void CardTable::CardAssigned(int16_t picId) {
+  mCards[static_cast<std::size_t>(picId)]->MainPic(Pictures::Face(mTable->Card(picId).Face(), Ratio()));
+}
+
+void CardTable::ShowMarker(MarkerSet set, int16_t index, int16_t picture, int x, int y) {
+  OrvEmpty* m = nullptr;
+  switch (set) {
+    case MarkerSet::Home: m = index < kMaxHomePiles ? PicHome(index) : nullptr; break;
+    case MarkerSet::Goal: m = index < kMaxGoalPiles ? PicRight(index) : nullptr; break;
+    case MarkerSet::Stock: m = PicStock(); break;
+  }
+  if (!m) return;
+  m->Pic(Pictures::Marker(picture, Ratio()), picture);
+  m->setPos(x, y);
+  m->setVisible(true);
+}
+
+void CardTable::HideMarkers() {
+  for (auto& m : mHome) m->setVisible(false);
+  for (auto& m : mRight) m->setVisible(false);
+  mStock->setVisible(false);
+}
+
+void CardTable::LetEventsRun() {
+  viewport()->repaint();
+  QApplication::processEvents();
+}
+
+void CardTable::OnPlaySound(const QString& name) {
+  if (Sound) Sound(name);
+}
+
+void CardTable::RecentGamesChanged() {
+  if (Recent) Recent();
+}
+
+void CardTable::CaptionChanged(const QString& caption) {
+  if (Caption) Caption(caption);
+}
+
+void CardTable::GameWon() {
+  if (Won) Won();
+}
+
+void CardTable::CardMouseDown(int16_t picId, double x, double y) {
+  if (mPlayer) mPlayer->CardMouseDown(picId, x, y);
+}
+
+void CardTable::CardMouseMove(int16_t picId, double x, double y) {
+  if (!mPlayer) return;
+  mDragging = true;
+  mPlayer->CardMouseMove(picId, x, y);
+  mDragging = false;
+}
+
+void CardTable::CardMouseUp(int16_t picId) {
+  if (mPlayer) mPlayer->CardMouseUp(picId);
+}
+
+}  // namespace lumbra

@@ -1,0 +1,88 @@
+#pragma once
+// The table (PicBack): a scene in twips shown at 15 twips to a pixel, with
+// the 104 card sprites and the pile markers. It shows what the engine tells
+// it through the table host and hands the sprites' mouse to pointer play.
+
+#include <QElapsedTimer>
+#include <QGraphicsView>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "OrvCard.h"
+#include "OrvEmpty.h"
+#include "GameHost.h"
+#include "mPlay.h"
+
+namespace lumbra {
+
+class CardTable : public QGraphicsView, public GameHost, public SpriteEvents {
+  Q_OBJECT
+ public:
+  explicit CardTable(const cData& data, QWidget* parent = nullptr);
+  ~CardTable() override;
+
+  // What the table asks of the rest of the program.
+  std::function<void(const QString&)> Sound;
+  std::function<void()> Won;
+  std::function<void(const QString&)> Caption;
+  std::function<void()> Recent;
+
+  // Builds the 104 card sprites over the model's records, with the deck's back.
+  void CreateSprites(cArray& table, int deckIndex);
+  void SetDeck(int deckIndex);
+  void SetBackground(const QPixmap& background);
+  // How long each animation step stays on screen; 0 shows steps as fast as
+  // the table paints (the tests).
+  void SetStepHold(int milliseconds) { mStepHold = milliseconds; }
+
+  OrvCard* PicCards(int i) const { return mCards[static_cast<std::size_t>(i)].get(); }
+  OrvEmpty* PicHome(int i) const { return mHome[static_cast<std::size_t>(i)].get(); }
+  OrvEmpty* PicRight(int i) const { return mRight[static_cast<std::size_t>(i)].get(); }
+  OrvEmpty* PicStock() const { return mStock.get(); }
+  mPlay* Play() const { return mPlayer.get(); }
+
+  // TableHost
+  void CardMoved(int16_t picId) override;
+  void Repaint() override;
+  void CardTurned(int16_t picId) override;
+  void CardToFront(int16_t picId) override;
+  void CardShown(int16_t picId, bool visible) override;
+  void CardAssigned(int16_t picId) override;
+  void ShowMarker(MarkerSet set, int16_t index, int16_t picture, int x, int y) override;
+  void HideMarkers() override;
+  void LetEventsRun() override;
+  void GameWon() override;
+  void RecentGamesChanged() override;
+  void CaptionChanged(const QString& caption) override;
+
+  // SpriteEvents
+  void CardMouseDown(int16_t picId, double x, double y) override;
+  void CardMouseMove(int16_t picId, double x, double y) override;
+  void CardMouseUp(int16_t picId) override;
+
+ protected:
+  void OnPlaySound(const QString& name) override;
+  void drawBackground(QPainter* painter, const QRectF& rect) override;
+
+ private:
+  qreal Ratio() const;
+  void RefreshFaces();
+
+  QGraphicsScene mScene;
+  cArray* mTable = nullptr;
+  std::unique_ptr<mPlay> mPlayer;
+  std::array<std::unique_ptr<OrvCard>, kMaxCards> mCards;
+  std::array<std::unique_ptr<OrvEmpty>, kMaxHomePiles> mHome;
+  std::array<std::unique_ptr<OrvEmpty>, kMaxGoalPiles> mRight;
+  std::unique_ptr<OrvEmpty> mStock;
+  QPixmap mBackground;
+  qreal mRatio = 0;
+  int mDeckIndex = 0;
+  qreal mFront = 0;
+  int mStepHold = 10;
+  bool mDragging = false;
+  QElapsedTimer mStepClock;
+};
+
+}  // namespace lumbra

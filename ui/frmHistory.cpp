@@ -1,0 +1,55 @@
+#include "frmHistory.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "cTrans.h"
+
+namespace lumbra {
+
+frmHistory::frmHistory(const cTrans& journal, QWidget* parent) : QDialog(parent), mList(new QTreeWidget) {
+  setWindowTitle(QStringLiteral("Game History"));
+  setWindowIcon(QApplication::windowIcon());
+  mList->setColumnCount(4);
+  mList->setHeaderLabels({QString(), QStringLiteral("Source"), QStringLiteral("Destination"),
+                          QStringLiteral("Cards")});
+  mList->setRootIsDecorated(false);
+  mList->setUniformRowHeights(true);
+  mList->setSelectionMode(QAbstractItemView::SingleSelection);
+  auto* close = new QPushButton(QStringLiteral("Close"));
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(mList);
+  layout->addWidget(close, 0, Qt::AlignRight);
+  CreateLV(journal);
+  mList->header()->resizeSections(QHeaderView::ResizeToContents);
+  resize(460, 380);
+}
+
+void frmHistory::CreateLV(const cTrans& journal) {
+  QFont bold = mList->font();
+  bold.setBold(true);
+  QTreeWidgetItem* current = nullptr;
+  for (const HistoryRow& r : journal.CreateLV()) {
+    auto* item = new QTreeWidgetItem(mList, {QString::fromStdString(r.Number), QString::fromStdString(r.Source),
+                                             QString::fromStdString(r.Destination),
+                                             QString::fromStdString(r.Cards)});
+    item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+    item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    if (r.State == HistoryRow::Mark::Current) {
+      for (int c = 0; c < 4; ++c) {
+        item->setForeground(c, QColor(128, 0, 0));
+        item->setFont(c, bold);
+      }
+      current = item;
+    } else if (r.State == HistoryRow::Mark::Undone) {
+      for (int c = 0; c < 4; ++c) item->setForeground(c, QColor(128, 128, 0));
+    }
+  }
+  if (current) mList->scrollToItem(current);
+}
+
+}  // namespace lumbra
