@@ -20,8 +20,10 @@ const char* const kKnownLocales[] = {
 
 }  // namespace
 
-PlayDate::PlayDate() : mToday(QDate::currentDate()) {
-  mCentury = mToday.year() / 100 * 100;
+PlayDate::PlayDate() {
+  const QDate today = QDate::currentDate();
+  mLatest = today.addDays(1);
+  mCentury = today.year() / 100 * 100;
   const QLocale user;
   AddNames(QLocale::c());
   AddNames(QLocale::system());
@@ -70,7 +72,7 @@ QString PlayDate::ShortDate(const QDate& day) {
   return QLocale().toString(day, QLocale::ShortFormat);
 }
 
-PlayDate::Scan PlayDate::Take(QStringView text) const {
+PlayDate::Scan PlayDate::Take(QStringView text, bool dateOnly) const {
   // Numbers in any script's digits and words; a sign after the time starts
   // a zone offset, which is not part of the time.
   Scan s;
@@ -85,7 +87,7 @@ PlayDate::Scan PlayDate::Take(QStringView text) const {
     s.digits[s.dates++] = digits;
     dateEnd = i;
   };
-  while (i < len) {
+  while (i < len && !(dateOnly && s.dates == 3)) {
     const QChar c = text[i];
     const qsizetype start = i;
     if (c.isDigit()) {
@@ -153,10 +155,15 @@ QDate PlayDate::ResolveDate(const Scan& s) const {
     const QDate d(static_cast<int>(part[Year]), static_cast<int>(part[Month]),
                   static_cast<int>(part[Day]));
     if (!d.isValid()) continue;
-    if (d <= mToday.addDays(1)) return d;
+    if (d <= mLatest) return d;
     if (!firstValid.isValid()) firstValid = d;
   }
   return firstValid;
+}
+
+QDate PlayDate::ReadDay(QStringView text) const {
+  const Scan s = Take(text, true);
+  return s.dates < 3 ? QDate() : ResolveDate(s);
 }
 
 QDateTime PlayDate::Read(QStringView text) const {

@@ -31,6 +31,8 @@ class PlayDate {
   // possible readings the first that is not in the future wins. Invalid
   // when the text holds no date.
   QDateTime Read(QStringView text) const;
+  // Only the day of such a text; quicker, for reading whole tables.
+  QDate ReadDay(QStringView text) const;
 
  private:
   enum Part { Day, Month, Year };
@@ -58,14 +60,15 @@ class PlayDate {
 
   void AddNames(const QLocale& locale);
   void AddShape(const QLocale& locale);
-  Scan Take(QStringView text) const;
+  // With dateOnly the scan stops once the date is complete.
+  Scan Take(QStringView text, bool dateOnly = false) const;
   QDate ResolveDate(const Scan& s) const;
 
   QHash<QString, int> mMonths;    // normalised month name -> 1..12
   QHash<QString, bool> mMarkers;  // normalised AM/PM marker -> is PM
   std::vector<Shape> mShapes;     // the user's locale first
   int mCentury = 2000;
-  QDate mToday;
+  QDate mLatest;  // tomorrow: a later date is a misreading if another fits
 };
 
 }  // namespace lumbra

@@ -1,24 +1,34 @@
 #include "ReportLine.h"
 
+#include <charconv>
+
+#include "TimeText.h"
+
 namespace lumbra {
 
-ReportLine& ReportLine::Text(const QString& text) {
+ReportLine& ReportLine::Text(QStringView text) {
   mText += text;
   return *this;
 }
 
 ReportLine& ReportLine::Number(int64_t value) {
-  mText += NumberText(value);
+  // Formatted without a temporary string: the report writes several
+  // numbers for every recorded game.
+  char buffer[24];
+  buffer[0] = value < 0 ? '-' : ' ';
+  // The magnitude as unsigned, so the smallest 64-bit value prints too.
+  const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : value;
+  char* end = std::to_chars(buffer + 1, buffer + sizeof buffer - 1, magnitude).ptr;
+  *end++ = ' ';
+  mText += QLatin1StringView(buffer, end - buffer);
   return *this;
 }
 
-QString ReportLine::NumberText(int64_t value) {
-  QString s = value < 0 ? QStringLiteral("-") : QStringLiteral(" ");
-  // The magnitude as unsigned, so the smallest 64-bit value prints too.
-  const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : value;
-  s += QString::number(magnitude);
-  s += QLatin1Char(' ');
-  return s;
+QString ReportLine::NumberText(int64_t value) { return ReportLine().Number(value).Str(); }
+
+ReportLine& ReportLine::Time(int64_t seconds) {
+  AppendTime(mText, seconds);
+  return *this;
 }
 
 ReportLine& ReportLine::Tab() {
@@ -29,7 +39,7 @@ ReportLine& ReportLine::Tab() {
 }
 
 ReportLine& ReportLine::PadTo(int width) {
-  if (mText.size() < width) mText += QString(width - mText.size(), QLatin1Char(' '));
+  if (mText.size() < width) mText.resize(width, QLatin1Char(' '));
   return *this;
 }
 

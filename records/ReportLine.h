@@ -6,6 +6,7 @@
 // sign place (a blank or "-") in front and a blank behind.
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 namespace lumbra {
@@ -14,8 +15,10 @@ class ReportLine {
  public:
   static constexpr int kColumnWidth = 14;
 
-  ReportLine& Text(const QString& text);
+  ReportLine& Text(QStringView text);
   ReportLine& Number(int64_t value);
+  // A duration as FormatTime writes it.
+  ReportLine& Time(int64_t seconds);
   // Moves to the next column stop.
   ReportLine& Tab();
   // Pads with blanks up to a width of `width` characters; nothing when the
@@ -23,6 +26,8 @@ class ReportLine {
   ReportLine& PadTo(int width);
 
   const QString& Str() const { return mText; }
+  // Empties the line, keeping its memory for the next one.
+  void Clear() { mText.resize(0); }
 
   // A number as the report writes it: " 5 ", "-20 ".
   static QString NumberText(int64_t value);

@@ -10,5 +10,7 @@ namespace lumbra {
 // seconds with two digits. Long durations keep their whole hours (25:00:00),
 // and a negative duration (the clock was set back) reads as 0:00:00.
 QString FormatTime(int64_t seconds);
+// The same text appended to a string.
+void AppendTime(QString& out, int64_t seconds);
 
 }  // namespace lumbra

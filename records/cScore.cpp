@@ -139,7 +139,7 @@ const std::vector<QDate>& cScore::Days() const {
     const PlayDate reader;
     mDays.clear();
     mDays.reserve(mRecords.size());
-    for (const ScoreRecord& r : mRecords) mDays.push_back(reader.Read(r.PlayDate).date());
+    for (const ScoreRecord& r : mRecords) mDays.push_back(reader.ReadDay(r.PlayDate));
   }
   return mDays;
 }
@@ -352,7 +352,9 @@ RecordResult cScore::WriteStatFile(const QString& path, const QDateTime& now) co
 
 QString cScore::ReportText(const QDateTime& now) const {
   QString out;
-  out.reserve(static_cast<qsizetype>(mRecords.size()) * 100 + 4096);
+  // A record's line is about 110 characters; growing a string of many
+  // megabytes step by step would copy it over and over.
+  out.reserve(static_cast<qsizetype>(mRecords.size()) * 136 + 4096);
   auto line = [&out](const QString& text) {
     out += text;
     out += QLatin1String("\r\n");
@@ -360,7 +362,7 @@ QString cScore::ReportText(const QDateTime& now) const {
   auto totals = [](ReportLine& l, const StatRecord& s, bool withLost) {
     l.Number(s.Played).Tab().Number(s.Won).Tab();
     if (withLost) l.Number(s.Lost).Tab();
-    l.Text(FormatTime(s.Time)).Tab().Number(s.Moves).Tab().Number(s.Score);
+    l.Time(s.Time).Tab().Number(s.Moves).Tab().Number(s.Score);
   };
   const QString blank = QStringLiteral(" ");
 
@@ -434,6 +436,7 @@ QString cScore::ReportText(const QDateTime& now) const {
   const QString won = QStringLiteral("Won");
   const QString lost = QStringLiteral("Lost");
   const QString gap(5, QLatin1Char(' '));
+  ReportLine l;
   for (size_t i = 0; i < mRecords.size(); ++i) {
     const ScoreRecord& r = mRecords[i];
     QString date = r.PlayDate;  // a date that cannot be read is shown as stored
@@ -442,13 +445,13 @@ QString cScore::ReportText(const QDateTime& now) const {
       if (it == shortDates.end()) it = shortDates.insert(days[i], PlayDate::ShortDate(days[i]));
       date = it.value();
     }
-    ReportLine l;
-    l.Text(date).Tab().Text(r.GameName.left(12)).Tab().Text(r.Player.left(12)).Tab();
+    l.Clear();
+    l.Text(date).Tab().Text(QStringView(r.GameName).left(12)).Tab();
+    l.Text(QStringView(r.Player).left(12)).Tab();
     l.Text(r.Won == 1 ? won : lost).Tab().Number(r.Score).Tab().Number(r.Moves).Tab();
-    l.Text(FormatTime(r.Time)).Text(gap);
-    const QString deal = QString::fromStdString(r.GameNo.Text());
-    if (r.GameNo.IsText()) l.Text(deal);
-    else l.Number(deal.toLongLong());
+    l.Time(r.Time).Text(gap);
+    if (r.GameNo.IsText()) l.Text(QString::fromStdString(r.GameNo.Text()));
+    else l.Number(static_cast<int64_t>(r.GameNo.Value()));
     line(l.Str());
   }
   return out;
