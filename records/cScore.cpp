@@ -144,7 +144,10 @@ const std::vector<QDate>& cScore::Days() const {
   return mDays;
 }
 
-QDate cScore::PlayDay(int32_t index) const { return Days()[index - 1]; }
+QDate cScore::PlayDay(int32_t index) const {
+  const std::vector<QDate>& days = Days();
+  return index >= 1 && index <= ScoreTop() ? days[index - 1] : QDate();
+}
 
 RecordResult cScore::DeleteScoreFile(const QString& player) {
   if (player.isEmpty() || !NameCheck(player).isEmpty()) return {};

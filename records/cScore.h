@@ -44,8 +44,9 @@ class cScore {
   void OpenAllScore();
   void CloseScore();
   int32_t ScoreTop() const { return static_cast<int32_t>(mRecords.size()); }
+  // Indexes outside the counts answer an empty record rather than crash.
   ScoreRecord GetScore(int32_t index) const { return Record(index); }
-  const ScoreRecord& Record(int32_t index) const { return mRecords[index - 1]; }
+  const ScoreRecord& Record(int32_t index) const { return At(mRecords, index); }
   // The n-th record of a game in table order; an empty record past the last.
   ScoreRecord GetGameScore(const QString& gameName, int32_t n) const;
   // Lines skipped since the table was last emptied.
@@ -65,7 +66,9 @@ class cScore {
   // fewest first; of equal keys the later record ranks first.
   void FinSort(int16_t time, int16_t moves);
   // Slot 0 to 20 of the last ranking; unfilled slots are empty records.
-  ScoreRecord GetTopScore(int16_t index) const { return mTop[index]; }
+  ScoreRecord GetTopScore(int16_t index) const {
+    return index >= 0 && index <= kTopSlots ? mTop[index] : ScoreRecord{};
+  }
 
   // ---- Clearing ---------------------------------------------------------
   // Asks, then deletes every roster player's score file. True when the
@@ -75,7 +78,7 @@ class cScore {
   // ---- The session -----------------------------------------------------
   void AddSesGame(int16_t mWon);
   int16_t SesTop() const { return static_cast<int16_t>(mSession.size()); }
-  ScoreRecord GetSesGame(int16_t index) const { return mSession[index - 1]; }
+  ScoreRecord GetSesGame(int16_t index) const { return At(mSession, index); }
 
   // ---- Totals ----------------------------------------------------------
   StatRecord StatAll() const;
@@ -105,7 +108,9 @@ class cScore {
   RecordResult AddFav(const QString& mName, const DealNumber& mGno);
   void OpenFav();
   int16_t FavTop() const { return static_cast<int16_t>(mFavs.size()); }
-  FavRecord GetFav(int16_t index) const { return mFavs[index - 1]; }
+  FavRecord GetFav(int16_t index) const {
+    return index >= 1 && index <= FavTop() ? mFavs[index - 1] : FavRecord{};
+  }
   void CloseFav() { mFavs.clear(); }
   RecordResult ClearFav();
   // The deal numbers stored for one game, in file order, duplicates kept.
@@ -113,6 +118,10 @@ class cScore {
   QString FavPath() const;
 
  private:
+  static const ScoreRecord& At(const std::vector<ScoreRecord>& list, int64_t index) {
+    static const ScoreRecord kEmpty;
+    return index >= 1 && index <= static_cast<int64_t>(list.size()) ? list[index - 1] : kEmpty;
+  }
   template <typename Keep>
   StatRecord Totals(const std::vector<ScoreRecord>& set, Keep keep) const;
   // The current game's values from the settings service, without a date.

@@ -306,6 +306,8 @@ void RecordsTest::tableFollowsRosterAndFileOrder() {
   }
   QCOMPARE(score.GetGameScore("Spider", 4).Score, 4);
   QCOMPARE(score.GetGameScore("Spider", 6).GameName, QString());
+  QCOMPARE(score.GetScore(6).Player, QString());  // past the end: empty, not a crash
+  QCOMPARE(score.GetScore(0).Player, QString());
   score.CloseScore();
   QCOMPARE(score.ScoreTop(), 0);
 }
