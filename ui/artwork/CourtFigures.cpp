@@ -95,7 +95,8 @@ class Figure {
     Stroke(nose, kLine, 0.8);
   }
 
-  void Pip() { DrawSuit(p, suit, QPointF(11, 12), 15, false, SuitInk(suit)); }
+  // High in the corner, so a fanned pile still shows it below the rank.
+  void Pip() { DrawSuit(p, suit, QPointF(11.5, 9.5), 14, false, SuitInk(suit)); }
 
   QPainter& p;
   int suit;

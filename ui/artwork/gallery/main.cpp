@@ -52,6 +52,22 @@ QImage Compose(const Sheet& s, qreal dpr) {
 
 }  // namespace
 
+// Four piles as the table fans them (a card every 250 table units, 16.7
+// pixels), king down to ace, to judge what a player reads of each card.
+QImage Piles(qreal dpr) {
+  const QSize logical(4 * 80 + 10, 12 * 250 / 15 + 96 + 20);
+  QImage img((QSizeF(logical) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+  img.setDevicePixelRatio(dpr);
+  img.fill(QColor(0x00, 0x64, 0x00));
+  QPainter p(&img);
+  for (int suit = 0; suit < 4; ++suit) {
+    for (int rank = 12; rank >= 0; --rank) {
+      p.drawPixmap(QPointF(10 + suit * 80, 10 + (12 - rank) * 250 / 15.0), CardFace(suit * 13 + rank + 1, kCardPixels, dpr));
+    }
+  }
+  return img;
+}
+
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
@@ -102,6 +118,7 @@ int main(int argc, char** argv) {
     sheets.append(icons);
     sheets.append({QStringLiteral("splash"), {SplashPicture(dpr)}, {}, 1});
     sheets.append({QStringLiteral("product"), {TitlePicture(dpr), AboutPicture(dpr)}, {}, 2});
+    Piles(dpr).save(QStringLiteral("%1/piles@%2x.png").arg(out).arg(static_cast<int>(dpr)));
     for (const Sheet& s : sheets) {
       const QString file = QStringLiteral("%1/%2@%3x.png").arg(out, s.name).arg(static_cast<int>(dpr));
       if (!Compose(s, dpr).save(file)) {
