@@ -6,6 +6,7 @@
 
 #include "cData.h"
 #include "frmMain.h"
+#include "ProductArt.h"
 #include "frmSplash.h"
 
 int main(int argc, char* argv[]) {
@@ -16,10 +17,11 @@ int main(int argc, char* argv[]) {
   auto data = std::make_unique<lumbra::cData>();
   data->InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm"));
   QApplication::setApplicationName(data->ProdName());
-  QApplication::setApplicationDisplayName(data->ProdName());
+  QApplication::setWindowIcon(lumbra::AppIcon());
 
   std::unique_ptr<lumbra::frmMain> main;
-  auto* splash = new lumbra::frmSplash(QPixmap(), QPixmap());
+  auto* splash = new lumbra::frmSplash(lumbra::SplashPicture(app.devicePixelRatio()),
+                                       lumbra::TitlePicture(app.devicePixelRatio()));
   QObject::connect(splash, &lumbra::frmSplash::Done, [&] {
     main = std::make_unique<lumbra::frmMain>(*data);
     main->show();

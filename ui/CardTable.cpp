@@ -4,11 +4,12 @@
 #include <QPainter>
 #include <QThread>
 
-#include "Pictures.h"
+#include "cData.h"
+#include "mGen1.h"
 
 namespace lumbra {
 
-CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent), GameHost(data) {
+CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent), GameHost(data), mData(data), mPictures(data) {
   mScene.setSceneRect(0, 0, kTableWidth, kTableHeight);
   // Cards move all the time; an index would be rebuilt at every step.
   mScene.setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -44,7 +45,7 @@ CardTable::~CardTable() {
 
 qreal CardTable::Ratio() const { return devicePixelRatioF(); }
 
-void CardTable::CreateSprites(cArray& table, int deckIndex) {
+void CardTable::CreateSprites(cArray& table) {
   mTable = &table;
   mPlayer = std::make_unique<mPlay>(table);
   for (int i = 0; i < kMaxCards; ++i) {
@@ -54,18 +55,18 @@ void CardTable::CreateSprites(cArray& table, int deckIndex) {
     mCards[static_cast<std::size_t>(i)] = std::move(card);
   }
   mRatio = Ratio();
-  SetDeck(deckIndex);
+  ApplyDeck();
 }
 
-void CardTable::SetDeck(int deckIndex) {
-  mDeckIndex = deckIndex;
-  const QPixmap back = Pictures::Back(deckIndex, Ratio());
-  for (auto& c : mCards)
-    if (c) c->DeckPic(back);
+void CardTable::ApplyDeck() {
+  std::array<OrvCard*, kMaxCards> sprites{};
+  for (int i = 0; i < kMaxCards; ++i) sprites[static_cast<std::size_t>(i)] = PicCards(i);
+  if (sprites[0]) ApplyDeckBack(mPictures.DeckPic(Ratio()), sprites);
 }
 
-void CardTable::SetBackground(const QPixmap& background) {
-  mBackground = background;
+void CardTable::SetBG() {
+  mBackground = mPictures.Background(mData.BGIndex(), QSize(kTableWidth / 15, kTableHeight / 15), mData.Fade(),
+                                     mData.CustomColor(), Ratio());
   resetCachedContent();
   viewport()->update();
 }
@@ -73,7 +74,8 @@ void CardTable::SetBackground(const QPixmap& background) {
 void CardTable::RefreshFaces() {
   // The window moved to a screen of another pixel ratio: render anew.
   mRatio = Ratio();
-  SetDeck(mDeckIndex);
+  ApplyDeck();
+  SetBG();
   for (auto& c : mCards)
     if (c) CardAssigned(c->PicID());
 }
@@ -118,7 +120,7 @@ void CardTable::CardShown(int16_t picId, bool visible) {
 }
 
 void CardTable::CardAssigned(int16_t picId) {
-  mCards[static_cast<std::size_t>(picId)]->MainPic(Pictures::Face(mTable->Card(picId).Face(), Ratio()));
+  mCards[static_cast<std::size_t>(picId)]->MainPic(mPictures.MainPic(mTable->Card(picId).Face(), Ratio()));
 }
 
 void CardTable::ShowMarker(MarkerSet set, int16_t index, int16_t picture, int x, int y) {
@@ -129,7 +131,7 @@ void CardTable::ShowMarker(MarkerSet set, int16_t index, int16_t picture, int x,
     case MarkerSet::Stock: m = PicStock(); break;
   }
   if (!m) return;
-  m->Pic(Pictures::Marker(picture, Ratio()), picture);
+  m->Pic(mPictures.RightPic(picture, Ratio()), picture);
   m->setPos(x, y);
   m->setVisible(true);
 }

@@ -11,6 +11,7 @@
 
 #include "OrvCard.h"
 #include "OrvEmpty.h"
+#include "cPictures.h"
 #include "GameHost.h"
 #include "mPlay.h"
 
@@ -28,10 +29,11 @@ class CardTable : public QGraphicsView, public GameHost, public SpriteEvents {
   std::function<void(const QString&)> Caption;
   std::function<void()> Recent;
 
-  // Builds the 104 card sprites over the model's records, with the deck's back.
-  void CreateSprites(cArray& table, int deckIndex);
-  void SetDeck(int deckIndex);
-  void SetBackground(const QPixmap& background);
+  // Builds the 104 card sprites over the model's records, with the stored deck's back.
+  void CreateSprites(cArray& table);
+  // Shows the stored card back and background again (after a change).
+  void ApplyDeck();
+  void SetBG();
   // How long each animation step stays on screen; 0 shows steps as fast as
   // the table paints (the tests).
   void SetStepHold(int milliseconds) { mStepHold = milliseconds; }
@@ -76,9 +78,10 @@ class CardTable : public QGraphicsView, public GameHost, public SpriteEvents {
   std::array<std::unique_ptr<OrvEmpty>, kMaxHomePiles> mHome;
   std::array<std::unique_ptr<OrvEmpty>, kMaxGoalPiles> mRight;
   std::unique_ptr<OrvEmpty> mStock;
+  const cData& mData;
+  cPictures mPictures;
   QPixmap mBackground;
   qreal mRatio = 0;
-  int mDeckIndex = 0;
   qreal mFront = 0;
   int mStepHold = 10;
   bool mDragging = false;

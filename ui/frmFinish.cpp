@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ChartControl.h"
-#include "Pictures.h"
+#include "ToolIcons.h"
 
 namespace lumbra {
 
@@ -55,7 +55,7 @@ frmFinish::frmFinish(const FinishValues& v, QWidget* parent)
 }
 
 QAction* frmFinish::Button(const QString& caption, const QString& key) {
-  QAction* a = mBar->addAction(caption);
+  QAction* a = mBar->addAction(ToolIcon(key), caption);
   a->setObjectName(key);
   a->setData(key);
   return a;

@@ -12,7 +12,9 @@
 
 #include "CardTable.h"
 #include "HelpWindow.h"
-#include "Pictures.h"
+#include "ProductArt.h"
+#include "ToolIcons.h"
+#include "cSound.h"
 #include "cData.h"
 #include "cTrans.h"
 #include "frmAbout.h"
@@ -180,26 +182,25 @@ void frmMain::BuildToolbar() {
     const char* key;
     const char* tip;
     QAction* command;
-    QStyle::StandardPixmap icon;
   };
   const Spec specs[17] = {
       {},
-      {"New", "New Game", mFile(1), QStyle::SP_FileIcon},
-      {"Select", "Select Game", mFile(2), QStyle::SP_DirOpenIcon},
-      {"Restart", "Restart Game", mFile(4), QStyle::SP_BrowserReload},
+      {"New", "New Game", mFile(1)},
+      {"Select", "Select Game", mFile(2)},
+      {"Restart", "Restart Game", mFile(4)},
       {},
-      {"Autoplay", "Autoplay", mGame(4), QStyle::SP_MediaPlay},
+      {"Autoplay", "Autoplay", mGame(4)},
       {},
-      {"Undo", "Undo", mGame(1), QStyle::SP_ArrowBack},
-      {"Redo", "Redo", mGame(2), QStyle::SP_ArrowForward},
+      {"Undo", "Undo", mGame(1)},
+      {"Redo", "Redo", mGame(2)},
       {},
-      {"Back", "Replay Back", mReplay(2), QStyle::SP_MediaSeekBackward},
-      {"ReplayStop", "Replay Stop", mReplay(6), QStyle::SP_MediaStop},
-      {"Forward", "Replay Forward", mReplay(1), QStyle::SP_MediaSeekForward},
+      {"Back", "Replay Back", mReplay(2)},
+      {"ReplayStop", "Replay Stop", mReplay(6)},
+      {"Forward", "Replay Forward", mReplay(1)},
       {},
-      {"Statistics", "Statistics", mStat(1), QStyle::SP_FileDialogDetailedView},
+      {"Statistics", "Statistics", mStat(1)},
       {},
-      {"Help", "Help", mHelp(1), QStyle::SP_DialogHelpButton},
+      {"Help", "Help", mHelp(1)},
   };
   for (int n = 1; n <= 16; ++n) {
     const Spec& s = specs[n];
@@ -207,7 +208,7 @@ void frmMain::BuildToolbar() {
       mButtons[static_cast<std::size_t>(n)] = mToolbar->addSeparator();
       continue;
     }
-    QAction* b = mToolbar->addAction(style()->standardIcon(s.icon), QString::fromLatin1(s.tip));
+    QAction* b = mToolbar->addAction(ToolIcon(QString::fromLatin1(s.key)), QString::fromLatin1(s.tip));
     b->setObjectName(QString::fromLatin1(s.key));
     b->setToolTip(QString::fromLatin1(s.tip));
     QAction* command = s.command;
@@ -233,21 +234,20 @@ void frmMain::StartServices() {
   for (std::size_t i = 0; i < names.size(); ++i)
     mData.SetGame(static_cast<int>(i + 1), QString::fromStdString(names[i]));
   mData.SetSesStartTime(QDateTime::currentDateTime());
-  mTable->CreateSprites(*mArray, mData.DeckIndex());
+  mTable->CreateSprites(*mArray);
   FillRecent();
   Layout();
   SetBG();
   mData.EnsureFirstPlayer();
 
+  mSound = std::make_unique<cSound>(mData);
+  mTable->Sound = [this](const QString& name) { mSound->PlaySound(name); };
   mTable->Won = [this] { GameWon(); };
   mTable->Caption = [this](const QString& caption) { setWindowTitle(caption); };
   mTable->Recent = [this] { FillRecent(); };
 }
 
-void frmMain::SetBG() {
-  mTable->SetBackground(Pictures::Background(mData.BGIndex(), mData.Fade(), mData.CustomColor(),
-                                             mTable->devicePixelRatioF()));
-}
+void frmMain::SetBG() { mTable->SetBG(); }
 
 void frmMain::ShutDown() {
   if (mShutDown) return;
@@ -265,6 +265,7 @@ void frmMain::ShutDown() {
   mScoreSvc.reset();
   mArray.reset();
   mGames.reset();
+  mSound.reset();
 }
 
 // ---- Layout ---------------------------------------------------------------
@@ -511,7 +512,7 @@ void frmMain::ShowHistory() {
 }
 
 void frmMain::ShowAbout() {
-  frmAbout dlg(mData.ProdName(), QPixmap(), this);
+  frmAbout dlg(mData.ProdName(), AboutPicture(devicePixelRatioF()), this);
   dlg.exec();
 }
 

@@ -20,6 +20,7 @@ class CardTable;
 class HelpWindow;
 class cData;
 class cScore;
+class cSound;
 class mCounters;
 class mGame;
 
@@ -116,6 +117,7 @@ class frmMain : public QMainWindow {
   std::unique_ptr<cScore> mScoreSvc;
   std::unique_ptr<cCustom> mCustom;
   std::unique_ptr<mCounters> mCounter;
+  std::unique_ptr<cSound> mSound;
   std::unique_ptr<lumbra::mGame> mLife;
 
   std::array<QAction*, 12> mFileItems{};
