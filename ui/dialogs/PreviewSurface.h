@@ -1,0 +1,35 @@
+#pragma once
+// A small surface that shows a table background as the table would, and
+// optionally a card back lying on it: the previews of the options dialog.
+
+#include <QWidget>
+
+namespace lumbra {
+
+class PreviewSurface : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PreviewSurface(QWidget* parent = nullptr);
+
+  // Background number (picture, custom colour 1000 or named colour), the
+  // fade switch and the custom colour as stored.
+  void SetBackground(int bgIndex, int fade, int32_t customColor);
+  // The card back shown in the middle; 0 shows none.
+  void SetDeck(int deckIndex);
+  int Deck() const { return mDeck; }
+  int BackgroundIndex() const { return mBG; }
+
+  // The top colour of a colour background, black for a picture.
+  static QColor StartColor(int bgIndex, int32_t customColor);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int mBG = 0;
+  int mFade = 0;
+  int32_t mCustom = 0;
+  int mDeck = 0;
+};
+
+}  // namespace lumbra
