@@ -25,8 +25,9 @@ frmHistory::frmHistory(const cTrans& journal, QWidget* parent) : QDialog(parent)
   layout->addWidget(mList);
   layout->addWidget(close, 0, Qt::AlignRight);
   CreateLV(journal);
-  mList->header()->resizeSections(QHeaderView::ResizeToContents);
-  resize(460, 380);
+  for (int col = 0; col < 3; ++col) mList->resizeColumnToContents(col);
+  mList->headerItem()->setTextAlignment(3, Qt::AlignCenter);
+  resize(520, 400);
 }
 
 void frmHistory::CreateLV(const cTrans& journal) {
@@ -38,7 +39,7 @@ void frmHistory::CreateLV(const cTrans& journal) {
                                              QString::fromStdString(r.Destination),
                                              QString::fromStdString(r.Cards)});
     item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-    item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    item->setTextAlignment(3, Qt::AlignCenter);
     if (r.State == HistoryRow::Mark::Current) {
       for (int c = 0; c < 4; ++c) {
         item->setForeground(c, QColor(128, 0, 0));

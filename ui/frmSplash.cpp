@@ -11,7 +11,8 @@ frmSplash::frmSplash(const QPixmap& picture, const QPixmap& words, QWidget* pare
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), mVersion(new QLabel) {
   setAttribute(Qt::WA_DeleteOnClose);
   setFocusPolicy(Qt::StrongFocus);
-  setStyleSheet(QStringLiteral("frmSplash { background: #10301c; } QLabel { color: #f2ead0; }"));
+  setObjectName(QStringLiteral("frmSplash"));
+  setStyleSheet(QStringLiteral("#frmSplash { background: #10301c; } QLabel { color: #f2ead0; }"));
   setAttribute(Qt::WA_StyledBackground);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(24, 24, 24, 18);
@@ -31,8 +32,12 @@ frmSplash::frmSplash(const QPixmap& picture, const QPixmap& words, QWidget* pare
   }
   mVersion->setText(QStringLiteral("Version : %1.%2").arg(2).arg(0));
   mVersion->setAlignment(Qt::AlignRight);
-  if (!picture.isNull()) layout->addWidget(image);
-  layout->addWidget(imgWords);
+  // The splash picture carries the title itself; the words stand alone
+  // only where there is no picture.
+  if (!picture.isNull())
+    layout->addWidget(image);
+  else
+    layout->addWidget(imgWords);
   layout->addWidget(mVersion);
   setFixedSize(sizeHint().expandedTo(QSize(420, 240)));
   if (QScreen* s = QApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());

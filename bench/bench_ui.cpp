@@ -1,0 +1,57 @@
+// The table under the pointer: one drag step of a 12-card run, repaint
+// included, on the offscreen platform with a store of its own.
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_ui
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "CardTable.h"
+#include "cData.h"
+#include "frmMain.h"
+
+using namespace lumbra;
+
+static void BM_DragRunOfTwelve(benchmark::State& state) {
+  cData data;
+  data.InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm"));
+  frmMain win(data);
+  win.PicBack()->SetStepHold(0);
+  win.show();
+  win.NewGame(QStringLiteral("Spider Single Suit"), DealNumber::FromNumber(1));
+  cArray& t = win.Table();
+  // Pile 0: King down to Two, face up; the run of twelve is grabbed at the King.
+  std::vector<cArray::Placement> cards;
+  std::vector<bool> used(kMaxCards, false);
+  for (int r = 12; r >= 1; --r)
+    for (int16_t id = 0; id < kMaxCards; ++id)
+      if (!used[id] && t.Card(id).mNum == r) {
+        used[id] = true;
+        cards.push_back({id, Home, 0, 0});
+        break;
+      }
+  t.SetUpPosition(cards);
+  const int16_t king = cards.front().picId;
+  CardTable* table = win.PicBack();
+  table->CardMouseDown(king, 500, 200);
+  int step = 0;
+  for (auto _ : state) {
+    const double dx = (step++ % 2) ? 40 : -40;
+    table->CardMouseMove(king, 500 + dx, 200 + dx);
+    table->viewport()->repaint();
+  }
+  table->CardMouseUp(king);
+}
+BENCHMARK(BM_DragRunOfTwelve)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+  QTemporaryDir home;
+  qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+  qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}
