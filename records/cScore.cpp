@@ -103,7 +103,10 @@ void cScore::OpenScore(const QString& player) {
   if (player.isEmpty() || !NameCheck(player).isEmpty()) return;
   const QByteArray text = ReadWhole(ScorePath(player));
   if (text.isEmpty()) return;
-  mRecords.reserve(mRecords.size() + text.count('\n') + 1);
+  // Grow geometrically: reserving each file's exact count would move the
+  // whole table once per player.
+  const size_t needed = mRecords.size() + text.count('\n') + 1;
+  if (needed > mRecords.capacity()) mRecords.reserve(std::max(needed, 2 * mRecords.capacity()));
   mDays.clear();
   ScoreRecord r;
   r.Player = player;
