@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
   QObject::connect(splash, &lumbra::frmSplash::Done, [&] {
     main = std::make_unique<lumbra::frmMain>(*data);
     main->show();
+    main->ShowSelection();
   });
   splash->show();
   const int rc = app.exec();

@@ -20,6 +20,17 @@
 #include "frmAbout.h"
 #include "frmFinish.h"
 #include "frmHistory.h"
+#include "frmChoose.h"
+#include "frmCustomize.h"
+#include "frmGameStat.h"
+#include "frmGamesWizard.h"
+#include "frmHighScore.h"
+#include "frmLogStat.h"
+#include "frmOrgFav.h"
+#include "frmPlayFav.h"
+#include "frmPlayers.h"
+#include "frmSelect.h"
+#include "frmSesStat.h"
 #include "cScore.h"
 #include "mCounters.h"
 #include "mGame.h"
@@ -171,10 +182,26 @@ void frmMain::BuildMenus() {
   for (int i = 0; i < 3; ++i) bar->addAction(QString())->setEnabled(false);
   for (auto& d : mDisplays) d = bar->addAction(QString());
 
-  // Windows that arrive later: present, but nothing to open yet.
-  for (QAction* a : {mFile(2), mFile(7), mFav(2), mFav(4), mStat(1), mStat(2), mStat(4), mStat(6), mTools(1),
-                     mTools(3), mTools(7)})
-    a->setProperty("unavailable", true);
+  // Every other window is modal over the main window and built afresh.
+  const auto opens = [this](QAction* a, auto make) {
+    connect(a, &QAction::triggered, this, [this, make] {
+      if (mArray && mArray->Dealing()) return;
+      auto dlg = make();
+      dlg->exec();
+      UpdateStates();
+    });
+  };
+  opens(mFile(2), [this] { return std::make_unique<frmSelect>(Context(), this); });
+  opens(mFile(7), [this] { return std::make_unique<frmChoose>(Context(), this); });
+  opens(mFav(2), [this] { return std::make_unique<frmOrgFav>(Context(), this); });
+  opens(mFav(4), [this] { return std::make_unique<frmPlayFav>(Context(), this); });
+  opens(mStat(1), [this] { return std::make_unique<frmGameStat>(mData, *mScoreSvc, this); });
+  opens(mStat(2), [this] { return std::make_unique<frmSesStat>(mData, *mScoreSvc, this); });
+  opens(mStat(4), [this] { return std::make_unique<frmHighScore>(mData, *mScoreSvc, this); });
+  opens(mStat(6), [this] { return std::make_unique<frmLogStat>(mData, *mScoreSvc, this); });
+  opens(mTools(1), [this] { return std::make_unique<frmCustomize>(Context(), this); });
+  opens(mTools(3), [this] { return std::make_unique<frmPlayers>(Context(), this); });
+  opens(mTools(7), [this] { return std::make_unique<frmGamesWizard>(Context(), this); });
 }
 
 void frmMain::BuildToolbar() {
@@ -216,8 +243,6 @@ void frmMain::BuildToolbar() {
     mButtons[static_cast<std::size_t>(n)] = b;
   }
   Button(5)->setCheckable(true);
-  Button(14)->setProperty("unavailable", true);
-  Button(2)->setProperty("unavailable", true);
 }
 
 void frmMain::StartServices() {
@@ -321,14 +346,9 @@ void frmMain::UpdateStates() {
   Button(5)->setEnabled(mGame(4)->isEnabled());
   Button(5)->setChecked(mData.Autoplay() != 0);
 
-  const auto unavailable = [](QAction* a) {
-    if (a && a->property("unavailable").toBool()) a->setEnabled(false);
-  };
-  for (auto* a : mFileItems) unavailable(a);
-  for (auto* a : mFavItems) unavailable(a);
-  for (auto* a : mStatItems) unavailable(a);
-  for (auto* a : mToolsItems) unavailable(a);
-  for (auto* a : mButtons) unavailable(a);
+  // No other game starts and no window opens while the cards are dealt.
+  for (QAction* a : {mFile(2), mFile(7), mFav(2), mFav(4), mTools(1), mTools(3), mTools(7)}) a->setEnabled(!mDealing);
+  Button(2)->setEnabled(mFile(2)->isEnabled());
 }
 
 void frmMain::FillRecent() {
@@ -505,6 +525,23 @@ void frmMain::AddToFavorites() {
                                .arg(QString::fromStdString(mData.CurGNo().Text()), mData.CurGName()));
 }
 
+DialogContext frmMain::Context() {
+  return DialogContext{mData, *mCustom, *mScoreSvc,
+                       [this](const QString& gName, const DealNumber& gameNo) { NewGame(gName, gameNo); },
+                       [this] {
+                         mTable->ApplyDeck();
+                         SetBG();
+                         Layout();
+                       }};
+}
+
+void frmMain::ShowSelection() {
+  // Shown without waiting: the player may also start from the menus.
+  auto* dlg = new frmSelect(Context(), this);
+  dlg->setAttribute(Qt::WA_DeleteOnClose);
+  dlg->show();
+}
+
 void frmMain::ShowHistory() {
   if (!mData.GameRunning()) return;
   frmHistory dlg(mArray->Journal(), this);
@@ -544,6 +581,8 @@ void frmMain::GameWon() {
   v.Moves = mData.CurMoves();
   v.Score = mData.CurScore();
   frmFinish dlg(v, this);
+  dlg.SetStatistics([this, &dlg] { frmGameStat(mData, *mScoreSvc, &dlg).exec(); });
+  dlg.SetHighScore([this, &dlg] { frmHighScore(mData, *mScoreSvc, &dlg).exec(); });
   mTable->PlaySound("Win");
   EndGame(1);
   dlg.exec();
@@ -551,7 +590,7 @@ void frmMain::GameWon() {
   switch (dlg.Chosen()) {
     case frmFinish::Next::NewGame: NewGameCommand(); break;
     case frmFinish::Next::Restart: NewGame(v.GameName, mData.CurGNo()); break;
-    case frmFinish::Next::SelectGame:
+    case frmFinish::Next::SelectGame: mFile(2)->trigger(); break;
     case frmFinish::Next::Close: break;
   }
   UpdateStates();

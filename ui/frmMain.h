@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "DealNumber.h"
+#include "DialogContext.h"
 #include "cArray.h"
 #include "cCustom.h"
 #include "cGames.h"
@@ -47,6 +48,9 @@ class frmMain : public QMainWindow {
   void StopReplay();
   void AddToFavorites();
   void ShowHistory();
+  // The game-selection window that start-up opens over the main window.
+  void ShowSelection();
+  DialogContext Context();
   void ShowAbout();
   void ShowHelp();
   void ShowContents();

@@ -220,7 +220,7 @@ class TestUi : public QObject {
              QList<bool>({false, false, false, false, false}));
     QCOMPARE(enabled({win->Button(3), win->Button(7), win->Button(8)}), QList<bool>({false, false, false}));
     QVERIFY(win->mFile(1)->isEnabled());
-    QVERIFY(!win->mFile(2)->isEnabled());  // the selection window is not there yet
+    QVERIFY(win->mFile(2)->isEnabled() && win->Button(2)->isEnabled());
 
     win->NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(3));
     QTest::qWait(150);  // one tick of tmrMain
