@@ -1,12 +1,11 @@
 #pragma once
-// The small icons of the dialogs' lists, drawn once.
+// The small icons of the dialogs' trees and choosers, drawn once. Players
+// and games wear the icons the statistics windows give them.
 
 #include <QIcon>
 
 namespace lumbra::DialogIcons {
 
-QIcon Player();  // a head and shoulders
-QIcon Game();    // a small fanned pair of cards
 QIcon Folder();  // a group of entries in a tree
 QIcon Root();    // the root of a tree
 QIcon Leaf();    // one picture in a tree

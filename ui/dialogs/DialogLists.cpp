@@ -3,14 +3,14 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 
-#include "DialogIcons.h"
+#include "StatsView.h"
 #include "cData.h"
 
 namespace lumbra {
 
 void FillPlayerList(QComboBox* box, const cData& data) {
   box->clear();
-  for (const QString& name : data.Players()) box->addItem(DialogIcons::Player(), name);
+  for (const QString& name : data.Players()) box->addItem(stats::PlayerIcon(), name);
   box->setCurrentIndex(box->count() > 0 ? 0 : -1);
   const int current = box->findText(data.CurPlayer(), Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (current >= 0) box->setCurrentIndex(current);
@@ -18,7 +18,7 @@ void FillPlayerList(QComboBox* box, const cData& data) {
 
 void FillGameList(QComboBox* box, const cData& data, const QString& select) {
   box->clear();
-  for (int i = 1; i <= data.TotalGames(); ++i) box->addItem(DialogIcons::Game(), data.GetGName(i));
+  for (int i = 1; i <= data.TotalGames(); ++i) box->addItem(stats::GameIcon(), data.GetGName(i));
   box->setCurrentIndex(box->count() > 0 ? 0 : -1);
   const int chosen = box->findText(select, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (chosen >= 0) box->setCurrentIndex(chosen);

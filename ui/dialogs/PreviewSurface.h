@@ -4,12 +4,16 @@
 
 #include <QWidget>
 
+#include "cPictures.h"
+
 namespace lumbra {
+
+class cData;
 
 class PreviewSurface : public QWidget {
   Q_OBJECT
  public:
-  explicit PreviewSurface(QWidget* parent = nullptr);
+  explicit PreviewSurface(const cData& data, QWidget* parent = nullptr);
 
   // Background number (picture, custom colour 1000 or named colour), the
   // fade switch and the custom colour as stored.
@@ -19,13 +23,11 @@ class PreviewSurface : public QWidget {
   int Deck() const { return mDeck; }
   int BackgroundIndex() const { return mBG; }
 
-  // The top colour of a colour background, black for a picture.
-  static QColor StartColor(int bgIndex, int32_t customColor);
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  cPictures mPictures;
   int mBG = 0;
   int mFade = 0;
   int32_t mCustom = 0;

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -20,7 +18,7 @@
 #include "DialogLists.h"
 #include "DialogIcons.h"
 #include "PreviewSurface.h"
-#include "RecordsHost.h"
+#include "DialogRecordsHost.h"
 #include "cData.h"
 #include "cScore.h"
 #include "mSelect.h"
@@ -31,30 +29,6 @@ namespace {
 constexpr int kNumberRole = Qt::UserRole;  // background or card-back number; none on group nodes
 constexpr int kMaxSteps = 50;
 constexpr int kRanges = 15;
-
-// The records service asks and reports through the dialog's boxes.
-class DialogRecordsHost : public RecordsHost {
- public:
-  explicit DialogRecordsHost(QWidget* parent) : mParent(parent) {}
-  bool AskYesNo(const QString& question) override { return Ask::YesNo(mParent, question); }
-  void Inform(const QString& message) override { Ask::Tell(mParent, message); }
-  void ShowError(const QString& message) override { Ask::Tell(mParent, message, Ask::Icon::Stop); }
-  QString AskSaveFileName(const QString& proposedName, const QString& filter) override {
-    QFileDialog dlg(mParent, QStringLiteral("Export Statistics"));
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setDefaultSuffix(QStringLiteral("txt"));
-    // The service writes its filters as "Name (*.ext) |*.ext"; the part
-    // before the bar is what Qt expects.
-    dlg.setNameFilter(filter.section(u'|', 0, 0).trimmed());
-    dlg.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dlg.selectFile(proposedName);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
-    return dlg.selectedFiles().constFirst();
-  }
-
- private:
-  QWidget* mParent;
-};
 
 QTreeWidgetItem* Node(QTreeWidgetItem* parent, const QString& text, const QIcon& icon) {
   auto* node = new QTreeWidgetItem(parent, {text});
@@ -173,11 +147,11 @@ QWidget* frmCustomize::GeneralTab() {
           [&data](int index) { data.SetRangeIndex(static_cast<int16_t>(index + 1)); });
   connect(mClearRecent, &QPushButton::clicked, this, &frmCustomize::ClearRecent);
   connect(mClearStat, &QPushButton::clicked, this, [this] {
-    DialogRecordsHost host(this);
+    DialogRecordsHost host(mCtx.Data.ProdName(), this);
     mCtx.Score.ClearStat(host);
   });
   connect(mExport, &QPushButton::clicked, this, [this] {
-    DialogRecordsHost host(this);
+    DialogRecordsHost host(mCtx.Data.ProdName(), this);
     mCtx.Score.ExportStat(host);
   });
   return page;
@@ -198,7 +172,7 @@ QWidget* frmCustomize::BackgroundTab() {
   mPendingColor = mCtx.Data.CustomColor();
 
   mBGTree = Tree("tvBGround");
-  mBGPreview = new PreviewSurface;
+  mBGPreview = new PreviewSurface(mCtx.Data);
   mBGPreview->setObjectName(QStringLiteral("Picture1"));
   mColors = new QPushButton(QStringLiteral("Colors.."));
   mColors->setObjectName(QStringLiteral("cmdCustom"));
@@ -280,7 +254,7 @@ void frmCustomize::ShowPreviews() {
 QWidget* frmCustomize::DecksTab() {
   mPendingDeck = mCtx.Data.DeckIndex();
   mDeckTree = Tree("tvDeck");
-  mDeckPreview = new PreviewSurface;
+  mDeckPreview = new PreviewSurface(mCtx.Data);
   mDeckPreview->setObjectName(QStringLiteral("picDeckBack"));
   auto* previewBox = new QVBoxLayout;
   previewBox->addWidget(mDeckPreview, 1);

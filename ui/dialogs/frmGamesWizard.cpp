@@ -10,7 +10,7 @@
 
 #include "Ask.h"
 #include "DialogLists.h"
-#include "DialogIcons.h"
+#include "StatsView.h"
 #include "GameDescriptionView.h"
 #include "cCustom.h"
 #include "cData.h"
@@ -62,7 +62,7 @@ void frmGamesWizard::RefreshList() {
     const QSignalBlocker quiet(mList);
     mList->clear();
     for (int i = cCustom::kStandardGames + 1; i <= mCtx.Data.TotalGames(); ++i)
-      new QListWidgetItem(DialogIcons::Game(), mCtx.Data.GetGName(i), mList);
+      new QListWidgetItem(stats::GameIcon(), mCtx.Data.GetGName(i), mList);
     if (mList->count() > 0) mList->setCurrentRow(0);
   }
   const bool any = mList->count() > 0;

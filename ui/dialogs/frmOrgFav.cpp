@@ -7,7 +7,7 @@
 
 #include "Ask.h"
 #include "DialogLists.h"
-#include "DialogIcons.h"
+#include "StatsView.h"
 #include "cData.h"
 #include "cScore.h"
 
@@ -45,7 +45,7 @@ frmOrgFav::frmOrgFav(const DialogContext& ctx, QWidget* parent) : QDialog(parent
   mCtx.Score.OpenFav();
   for (int i = 1; i <= mCtx.Data.TotalGames(); ++i) {
     auto* item = new QTreeWidgetItem(mGames, {mCtx.Data.GetGName(i)});
-    item->setIcon(0, DialogIcons::Game());
+    item->setIcon(0, stats::GameIcon());
     if (i == 1 || item->text(0) == mCtx.Data.CurGName()) mGames->setCurrentItem(item);
   }
   if (mGames->currentItem()) UpdateLVFav(mGames->currentItem()->text(0));

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "Ask.h"
-#include "DialogIcons.h"
+#include "StatsView.h"
 #include "cData.h"
 #include "cScore.h"
 #include "dlGInput.h"
@@ -52,7 +52,7 @@ void frmPlayers::FillPlayerList() {
     mList->clear();
     const QString current = mCtx.Data.CurPlayer();
     for (const QString& name : mCtx.Data.Players()) {
-      auto* item = new QListWidgetItem(DialogIcons::Player(), name, mList);
+      auto* item = new QListWidgetItem(stats::PlayerIcon(), name, mList);
       if (name == current) mList->setCurrentItem(item);
     }
   }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "DialogIcons.h"
+#include "StatsView.h"
 #include "DialogLists.h"
 #include "GameDescriptionView.h"
 #include "cCustom.h"
@@ -97,7 +98,7 @@ void frmSelect::FillTree() {
     const QString name = mCtx.Data.GetGName(i);
     const bool isStandard = i <= cCustom::kStandardGames;
     auto* node = new QTreeWidgetItem(isStandard ? standard : custom, {name});
-    node->setIcon(0, DialogIcons::Game());
+    node->setIcon(0, stats::GameIcon());
     node->setData(0, kKeyRole, QStringLiteral("g%1").arg(i));
     if (i == 1) spider = node;
     // A custom last game is not preselected: the standard games lead.
