@@ -165,6 +165,7 @@ class TestDialogs : public QObject {
     QTest::newRow("1") << "1" << true;
     QTest::newRow("99,998") << "99998" << true;
     QTest::newRow("12.5") << "12.5" << true;
+    QTest::newRow("blanks around") << " 815 " << true;
     QTest::newRow("0") << "0" << false;
     QTest::newRow("99,999") << "99999" << false;
     QTest::newRow("100000") << "100000" << false;
@@ -189,7 +190,7 @@ class TestDialogs : public QObject {
       QCOMPARE(started.size(), 1);
       QCOMPARE(started[0].game, QStringLiteral("Scarab"));
       // Used as typed, so the record shows what the player chose.
-      QCOMPARE(QString::fromStdString(started[0].number.Text()), typed);
+      QCOMPARE(QString::fromStdString(started[0].number.Text()), typed.trimmed());
       QCOMPARE(data->CurPlayer(), QStringLiteral("Ann"));
       QCOMPARE(dlg.result(), int(QDialog::Accepted));
     } else {

@@ -62,7 +62,9 @@ frmChoose::frmChoose(const DialogContext& ctx, QWidget* parent) : QDialog(parent
 
 void frmChoose::Select() {
   const int16_t digits = mCtx.Data.RangeIndex();
-  const QString text = mNumber->text();
+  // Blanks around the number are not part of it: they would show in the
+  // caption and the records.
+  const QString text = mNumber->text().trimmed();
   if (!GameNumberAccepted(text, digits)) {
     Ask::Tell(this, GameNumberMessage(digits));
     mNumber->setText(QStringLiteral("0"));
