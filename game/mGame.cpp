@@ -41,9 +41,13 @@ GameAction mGame::NewGame(const QString& gName, const DealNumber& gameNo) {
   mHost.CaptionChanged(mCaption);
 
   mTable.Init(gameNo);
+  const uint64_t deal = mTable.Epoch();
   mTable.AssignCards();
   mTable.NewJournal();  // nothing of the previous game can be undone
   mTable.BuildAndDeal();
+  // The deal lets window events run; if one of them cleared the table (the
+  // window closing) or laid out another deal, this game never began.
+  if (mTable.Epoch() != deal) return {GameOutcome::Stopped, QString()};
   mTable.AfterMove();   // a deal may already hold a completed run
 
   mData.SetGameRunning(true);

@@ -24,6 +24,7 @@ enum class GameOutcome {
   Busy,       // the cards are still being dealt; nothing changed
   NoGame,     // EndGame with no game running; nothing recorded
   NotLoaded,  // the game could not be loaded; the running game goes on
+  Stopped,    // the table was cleared or replaced while dealing; no game began
 };
 
 // What a lifecycle call did. Message is for a message box: why the game did

@@ -129,6 +129,7 @@ class GameTest : public QObject {
   void winIsRecordedOnceWithItsFinalCounters();
   void nothingRecordedWithoutAGame();
   void nothingStartsOrEndsDuringTheDeal();
+  void aDealStoppedByClearingNeverBegins();
   void unloadableCustomGameKeepsTheCurrentGame();
   void unwritableScoreFileIsReported();
 };
@@ -340,6 +341,21 @@ void GameTest::nothingStartsOrEndsDuringTheDeal() {
   QCOMPARE(s.Recorded().size(), 1);  // only the Spider game the restart ended
   QCOMPARE(s.data.GetRecent(1), QStringLiteral("Scarab"));
   QCOMPARE(s.data.GetRecent(2), QStringLiteral("Spider"));
+}
+
+// Closing the window while the cards are dealt clears the table, which
+// stops the deal: that game never began and nothing of it is recorded.
+void GameTest::aDealStoppedByClearingNeverBegins() {
+  Services s;
+  int events = 0;
+  s.host.onEvents = [&] {
+    if (++events == 80) s.table.ClearTable();
+  };
+  const GameAction a = s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(3));
+  QCOMPARE(a.Outcome, GameOutcome::Stopped);
+  QVERIFY(!s.data.GameRunning());
+  QCOMPARE(s.game.EndGame(0).Outcome, GameOutcome::NoGame);
+  QCOMPARE(s.Recorded().size(), 0);
 }
 
 void GameTest::unloadableCustomGameKeepsTheCurrentGame() {
