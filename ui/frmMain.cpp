@@ -1,7 +1,6 @@
 #include "frmMain.h"
 
 #include <QApplication>
-#include <QRandomGenerator>
 #include <cmath>
 #include <QCloseEvent>
 #include <QDir>
@@ -34,6 +33,7 @@
 #include "cScore.h"
 #include "mCounters.h"
 #include "mGame.h"
+#include "mSelect.h"
 #include "TimeText.h"
 
 namespace lumbra {
@@ -407,14 +407,7 @@ void frmMain::EndGame(int won) {
 
 // ---- Commands ---------------------------------------------------------------
 
-static DealNumber RandomGameNumber(const cData& data) {
-  const int digits = data.RangeIndex();
-  if (digits < 1) return DealNumber::FromNumber(0);
-  const double scale = std::pow(10.0, std::min(digits, 15));
-  return DealNumber::FromNumber(static_cast<int64_t>(RoundHalfEven(QRandomGenerator::global()->generateDouble() * scale)));
-}
-
-void frmMain::NewGameCommand() { NewGame(mData.LastGName(), RandomGameNumber(mData)); }
+void frmMain::NewGameCommand() { NewGame(mData.LastGName(), RandomGameNumber(mData.RangeIndex())); }
 
 void frmMain::RestartGame() {
   if (mData.GameRunning()) NewGame(mData.CurGName(), mData.CurGNo());
@@ -427,7 +420,7 @@ void frmMain::CloseGame() {
 
 void frmMain::PlayRecent(int n) {
   const QString g = mData.GetRecent(n);
-  if (!g.isEmpty()) NewGame(g, RandomGameNumber(mData));
+  if (!g.isEmpty()) NewGame(g, RandomGameNumber(mData.RangeIndex()));
 }
 
 void frmMain::Undo() {
