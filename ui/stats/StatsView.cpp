@@ -1,6 +1,6 @@
 #include "StatsView.h"
 
-#include <QAbstractAxis>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -42,7 +43,9 @@ QTreeWidget* NewList(const QStringList& columns) {
   list->setAllColumnsShowFocus(true);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list->header()->setStretchLastSection(true);
+  // Columns keep their fitted widths: a stretched last column would push
+  // its right-aligned figures far from their caption.
+  list->header()->setStretchLastSection(false);
   list->header()->setSectionsMovable(false);
   return list;
 }
@@ -96,7 +99,23 @@ void FitColumns(QTreeWidget* list) {
     const QTreeWidgetItem* item = list->topLevelItem(r);
     for (int c = 0; c < list->columnCount(); ++c) samples[c] << item->text(c);
   }
+  // A column of figures has its caption over the figures, on the right.
+  for (int c = 1; c < list->columnCount(); ++c) {
+    const bool figures = !samples[c].isEmpty() && std::all_of(samples[c].cbegin(), samples[c].cend(), LooksNumeric);
+    list->headerItem()->setTextAlignment(c, (figures ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  }
   FitColumns(list, samples);
+}
+
+void FitWindow(QWidget* window, const QVector<QTreeView*>& lists, QSize size) {
+  // Room around a list: the window's and the tab page's margins, the list's
+  // frame and its scroll bar.
+  constexpr int kAround = 72;
+  int need = 0;
+  for (const QTreeView* list : lists) need = std::max(need, list->header()->length() + kAround);
+  int width = std::max(size.width(), need);
+  if (const QScreen* screen = window->screen()) width = std::min(width, screen->availableGeometry().width() - 40);
+  window->resize(width, size.height());
 }
 
 QComboBox* NewChoice() {
@@ -169,6 +188,33 @@ QIcon DateIcon() {
   return icon;
 }
 
+namespace {
+
+// A bar axis gives every point the same room for its name and cuts a name
+// down to that room, so thirty days or fifty games would show only "...".
+// Such an axis is swapped for one that names every few points, in full.
+void NameEveryFewPoints(ChartControl* chart, const QStringList& names) {
+  constexpr int kMostNames = 10;
+  const int rows = chart->Rows();
+  QChart* c = chart->chart();
+  if (rows <= kMostNames || c->series().isEmpty()) return;
+  QAbstractSeries* bars = c->series().constFirst();
+  for (QAbstractAxis* axis : c->axes(Qt::Horizontal)) {
+    c->removeAxis(axis);
+    delete axis;
+  }
+  auto* x = new QCategoryAxis;
+  x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  x->setRange(-0.5, rows - 0.5);
+  x->setGridLineVisible(false);
+  const int step = (rows + kMostNames - 1) / kMostNames;
+  for (int r = 0; r < rows; r += step) x->append(r < names.size() ? names[r] : QString::number(r + 1), r);
+  c->addAxis(x, Qt::AlignBottom);
+  bars->attachAxis(x);
+}
+
+}  // namespace
+
 void FeedChart(ChartControl* chart, const QVector<QVector<double>>& rows, const QStringList& columnLabels,
                const QStringList& rowLabels) {
   // A table without rows still names its series, so the legend says what
@@ -182,9 +228,7 @@ void FeedChart(ChartControl* chart, const QVector<QVector<double>>& rows, const 
   chart->SetData(table);
   for (int c = 0; c < columnLabels.size(); ++c) chart->SetColumnLabel(c + 1, columnLabels[c]);
   chart->SetRowLabels(names);
-  // Many points make the axis crowded: stand their labels on end.
-  const bool crowded = table.size() > 8;
-  for (QAbstractAxis* axis : chart->chart()->axes(Qt::Horizontal)) axis->setLabelsAngle(crowded ? -90 : 0);
+  NameEveryFewPoints(chart, names);
 }
 
 void FeedWonLost(ChartControl* chart, int32_t won, int32_t lost, const QString& rowLabel) {

@@ -52,6 +52,10 @@ void FitColumns(QTreeView* list, const QVector<QStringList>& samples = {});
 // Fits the columns of a filled list to its caption and cells.
 void FitColumns(QTreeWidget* list);
 
+// Widens a window, within the screen, so the given lists show all their
+// columns; `size` is the window's size when the lists need no more room.
+void FitWindow(QWidget* window, const QVector<QTreeView*>& lists, QSize size);
+
 // An image choice: entries with an icon, not editable.
 QComboBox* NewChoice();
 
@@ -61,6 +65,7 @@ QIcon DateIcon();
 
 // Feeds a chart the whole table at once, then labels its columns in order.
 // Row labels name the points along the axis; without them they are numbered.
+// A crowded axis names only every few points, so its labels stay readable.
 void FeedChart(ChartControl* chart, const QVector<QVector<double>>& rows, const QStringList& columnLabels,
                const QStringList& rowLabels = {});
 // The won/lost pair as one point of two series.

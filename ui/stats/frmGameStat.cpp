@@ -82,9 +82,9 @@ frmGameStat::frmGameStat(cData& data, cScore& score, QWidget* parent, RecordsHos
   for (ChartControl*& chart : mCharts) chart = new ChartControl;
 
   mTabs->addTab(GeneralPage(), QStringLiteral("General Summary"));
-  mTabs->addTab(ListPage(mGameChoice, mGames, chGames(), chGames1()), QStringLiteral("Game-wise"));
+  mTabs->addTab(ListPage(mGameChoice, mGames, chGames(), chGames1(), 2), QStringLiteral("Game-wise"));
   mTabs->addTab(DatePage(), QStringLiteral("Date-wise"));
-  mTabs->addTab(ListPage(mPlayerChoice, mPlayer, chPlayer(), chPlayer1()), QStringLiteral("Player-wise"));
+  mTabs->addTab(ListPage(mPlayerChoice, mPlayer, chPlayer(), chPlayer1(), 1), QStringLiteral("Player-wise"));
   mTabs->setCurrentIndex(0);
 
   auto* close = new QPushButton(QStringLiteral("Close"));
@@ -110,7 +110,7 @@ frmGameStat::frmGameStat(cData& data, cScore& score, QWidget* parent, RecordsHos
   connect(mGameChoice, &QComboBox::currentIndexChanged, this, &frmGameStat::ShowGame);
   connect(mDateChoice, &QComboBox::currentIndexChanged, this, &frmGameStat::ShowDate);
   connect(mPlayerChoice, &QComboBox::currentIndexChanged, this, &frmGameStat::ShowPlayer);
-  resize(900, 620);
+  stats::FitWindow(this, {mGames, mPlayer}, QSize(900, 620));
 }
 
 frmGameStat::~frmGameStat() { mScore.CloseScore(); }
@@ -131,14 +131,15 @@ QWidget* frmGameStat::GeneralPage() {
   return page;
 }
 
-QWidget* frmGameStat::ListPage(QComboBox* choice, QTreeWidget* list, ChartControl* chart, ChartControl* chart1) {
+QWidget* frmGameStat::ListPage(QComboBox* choice, QTreeWidget* list, ChartControl* chart, ChartControl* chart1,
+                               int chart1Stretch) {
   auto* page = new QWidget;
   auto* pick = new QHBoxLayout;
   pick->addWidget(choice);
   pick->addStretch(1);
   auto* charts = new QHBoxLayout;
-  charts->addWidget(chart, 2);
-  charts->addWidget(chart1, 3);
+  charts->addWidget(chart, 1);
+  charts->addWidget(chart1, chart1Stretch);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(list, 2);
   layout->addLayout(pick);

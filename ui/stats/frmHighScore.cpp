@@ -87,7 +87,7 @@ frmHighScore::frmHighScore(cData& data, cScore& score, QWidget* parent)
   connect(mGameChoice, &QComboBox::currentIndexChanged, this, &frmHighScore::ListGame);
   connect(mPlayerChoice, &QComboBox::currentIndexChanged, this, &frmHighScore::ListPlayer);
   connect(mFinChoice, &QComboBox::currentIndexChanged, this, &frmHighScore::ListFin);
-  resize(820, 500);
+  stats::FitWindow(this, {mTop, mGames, mPlayer, mFin}, QSize(820, 500));
 }
 
 frmHighScore::~frmHighScore() { mScore.CloseScore(); }

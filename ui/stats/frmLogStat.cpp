@@ -73,16 +73,19 @@ QVariant LogModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole: return Text(index.row(), index.column());
     case Qt::DecorationRole: return index.column() == kDate ? QVariant(stats::GameIcon()) : QVariant();
     case Qt::TextAlignmentRole:
-      if (index.column() == kScore || index.column() == kTime || index.column() == kMoves)
-        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-      return {};
+      return IsFigure(index.column()) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     default: return {};
   }
 }
 
+bool LogModel::IsFigure(int column) { return column == kScore || column == kTime || column == kMoves; }
+
 QVariant LogModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumns) return {};
-  return QString::fromLatin1(kCaptions[section]);
+  if (orientation != Qt::Horizontal || section < 0 || section >= kColumns) return {};
+  if (role == Qt::DisplayRole) return QString::fromLatin1(kCaptions[section]);
+  if (role == Qt::TextAlignmentRole)
+    return QVariant((IsFigure(section) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  return {};
 }
 
 // ---- The window ---------------------------------------------------------------
@@ -105,7 +108,7 @@ frmLogStat::frmLogStat(cData& data, cScore& score, QWidget* parent, stats::Clock
   mLog->setAllColumnsShowFocus(true);
   mLog->setSelectionMode(QAbstractItemView::SingleSelection);
   mLog->setModel(&mModel);
-  mLog->header()->setStretchLastSection(true);
+  mLog->header()->setStretchLastSection(false);
 
   auto* close = new QPushButton(QStringLiteral("Close"));
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -133,9 +136,9 @@ frmLogStat::frmLogStat(cData& data, cScore& score, QWidget* parent, stats::Clock
 
   List();
   FitColumns();
+  stats::FitWindow(this, {mLog}, QSize(860, 560));
   for (QComboBox* choice : {mPlayerChoice, mGameChoice, mDateChoice})
     connect(choice, &QComboBox::currentIndexChanged, this, &frmLogStat::List);
-  resize(860, 560);
 }
 
 frmLogStat::~frmLogStat() {

@@ -36,6 +36,9 @@ class LogModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
+  // Score, time and moves: right-aligned under a right-aligned caption.
+  static bool IsFigure(int column);
+
   const cScore& mScore;
   std::vector<int32_t> mRows;
   mutable QHash<QDate, QString> mDates;  // short date texts, made once per day

@@ -78,7 +78,7 @@ frmSesStat::frmSesStat(const cData& data, const cScore& score, QWidget* parent, 
   Timer1.setInterval(500);
   connect(&Timer1, &QTimer::timeout, this, &frmSesStat::Tick);
   Timer1.start();
-  resize(820, 600);
+  stats::FitWindow(this, {mSession}, QSize(820, 600));
 }
 
 QWidget* frmSesStat::SummaryPage() {
@@ -131,7 +131,7 @@ void frmSesStat::FillSummary() {
                    stats::StatusText(r.Won), QString::number(r.Score)},
                   stats::GameIcon());
   }
-  stats::FeedWonLost(mSummaryChart, s.Won, s.Lost, QStringLiteral("This Session"));
+  stats::FeedWonLost(mSummaryChart, s.Won, s.Lost, QStringLiteral("Session"));
 
   if (mData.GameRunning()) {
     mRunningRow = stats::AddRow(
