@@ -201,6 +201,13 @@ class TestDialogs : public QObject {
     }
   }
 
+  // Single precision would round these up to the top and refuse them.
+  void numberCheckNearTheTopOfLongRanges() {
+    QVERIFY(GameNumberAccepted(QStringLiteral("99999998"), 8));
+    QVERIFY(GameNumberAccepted(QStringLiteral("999999999999998"), 15));
+    QVERIFY(!GameNumberAccepted(QStringLiteral("999999999999999"), 15));
+  }
+
   void chooseOpensWithARandomNumberInRange() {
     data->SetRangeIndex(3);
     frmChoose dlg(Ctx());
