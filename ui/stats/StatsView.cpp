@@ -3,15 +3,19 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTreeWidget>
+#include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "ChartControl.h"
 
@@ -118,6 +122,13 @@ void FitWindow(QWidget* window, const QVector<QTreeView*>& lists, QSize size) {
   window->resize(width, size.height());
 }
 
+QPushButton* CloseButton(QDialog* window) {
+  auto* close = new QPushButton(QStringLiteral("Close"), window);
+  close->setDefault(true);
+  QObject::connect(close, &QPushButton::clicked, window, &QDialog::accept);
+  return close;
+}
+
 QComboBox* NewChoice() {
   auto* choice = new QComboBox;
   choice->setEditable(false);
@@ -213,6 +224,19 @@ void NameEveryFewPoints(ChartControl* chart, const QStringList& names) {
   bars->attachAxis(x);
 }
 
+// Counts of a few games would get ticks at fractions, which a whole-number
+// scale shows as "0, 0, 1, 1": such a scale runs over five whole steps.
+void WholeSteps(ChartControl* chart) {
+  constexpr double kSteps = 5;
+  for (QAbstractAxis* axis : chart->chart()->axes(Qt::Vertical)) {
+    auto* values = qobject_cast<QValueAxis*>(axis);
+    if (!values || values->max() - values->min() >= kSteps) continue;
+    const double low = std::floor(values->min());
+    values->setRange(low, low + kSteps);
+    values->setTickCount(static_cast<int>(kSteps) + 1);
+  }
+}
+
 }  // namespace
 
 void FeedChart(ChartControl* chart, const QVector<QVector<double>>& rows, const QStringList& columnLabels,
@@ -229,6 +253,7 @@ void FeedChart(ChartControl* chart, const QVector<QVector<double>>& rows, const 
   for (int c = 0; c < columnLabels.size(); ++c) chart->SetColumnLabel(c + 1, columnLabels[c]);
   chart->SetRowLabels(names);
   NameEveryFewPoints(chart, names);
+  WholeSteps(chart);
 }
 
 void FeedWonLost(ChartControl* chart, int32_t won, int32_t lost, const QString& rowLabel) {

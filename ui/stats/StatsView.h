@@ -13,6 +13,8 @@
 #include "RecordTypes.h"
 
 class QComboBox;
+class QDialog;
+class QPushButton;
 class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -55,6 +57,11 @@ void FitColumns(QTreeWidget* list);
 // Widens a window, within the screen, so the given lists show all their
 // columns; `size` is the window's size when the lists need no more room.
 void FitWindow(QWidget* window, const QVector<QTreeView*>& lists, QSize size);
+
+// "Close": the window's default button, so Enter closes the window. The
+// windows' other buttons are not auto-default, so Enter never clears or
+// exports by surprise.
+QPushButton* CloseButton(QDialog* window);
 
 // An image choice: entries with an icon, not editable.
 QComboBox* NewChoice();

@@ -87,8 +87,9 @@ frmGameStat::frmGameStat(cData& data, cScore& score, QWidget* parent, RecordsHos
   mTabs->addTab(ListPage(mPlayerChoice, mPlayer, chPlayer(), chPlayer1(), 1), QStringLiteral("Player-wise"));
   mTabs->setCurrentIndex(0);
 
-  auto* close = new QPushButton(QStringLiteral("Close"));
-  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  QPushButton* close = stats::CloseButton(this);
+  mClear->setAutoDefault(false);
+  mExport->setAutoDefault(false);
   // Neither button refreshes the window: it keeps showing the files as they
   // were when it opened, and the export leaves the loaded table untouched.
   connect(mClear, &QPushButton::clicked, this, [this] { mScore.ClearStat(*mHost); });
@@ -227,7 +228,9 @@ void frmGameStat::FillPlayers() {
 void frmGameStat::ShowGame() {
   const QString name = mGameChoice->currentText();
   const StatRecord s = mGameChoice->currentIndex() < 0 ? StatRecord{} : mScore.StatGame(name);
-  stats::FeedWonLost(chGames(), s.Won, s.Played - s.Won, name);
+  // The choice above the charts names the game; a long name under a single
+  // point would be cut short by the axis anyway.
+  stats::FeedWonLost(chGames(), s.Won, s.Played - s.Won, QString());
 
   // One pass collects the first records of the game; asking for them one by
   // one would walk the table again for every row.
@@ -263,8 +266,8 @@ void frmGameStat::ShowDate() {
 void frmGameStat::ShowPlayer() {
   const QString name = mPlayerChoice->currentText();
   const StatRecord s = mPlayerChoice->currentIndex() < 0 ? StatRecord{} : mScore.StatPlayer(name);
-  stats::FeedWonLost(chPlayer(), s.Won, s.Played - s.Won, name);
-  stats::FeedTotals(chPlayer1(), s, name);
+  stats::FeedWonLost(chPlayer(), s.Won, s.Played - s.Won, QString());
+  stats::FeedTotals(chPlayer1(), s, QString());
 }
 
 }  // namespace lumbra

@@ -59,8 +59,7 @@ frmHighScore::frmHighScore(cData& data, cScore& score, QWidget* parent)
   mTabs->addTab(Page(mFinChoice, mFin), QStringLiteral("Finished Games"));
   mTabs->setCurrentIndex(0);
 
-  auto* close = new QPushButton(QStringLiteral("Close"));
-  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  QPushButton* close = stats::CloseButton(this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(mTabs);
   layout->addWidget(close, 0, Qt::AlignRight);

@@ -110,8 +110,7 @@ frmLogStat::frmLogStat(cData& data, cScore& score, QWidget* parent, stats::Clock
   mLog->setModel(&mModel);
   mLog->header()->setStretchLastSection(false);
 
-  auto* close = new QPushButton(QStringLiteral("Close"));
-  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  QPushButton* close = stats::CloseButton(this);
   auto* choices = new QHBoxLayout;
   choices->addWidget(mPlayerChoice);
   choices->addWidget(mGameChoice);

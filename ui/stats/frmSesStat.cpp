@@ -64,8 +64,8 @@ frmSesStat::frmSesStat(const cData& data, const cScore& score, QWidget* parent, 
   mTabs->addTab(SummaryPage(), QStringLiteral("Summary"));
   mTabs->addTab(DetailsPage(), QStringLiteral("Session Details"));
   mTabs->setCurrentIndex(0);
-  auto* close = new QPushButton(QStringLiteral("Close"));
-  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  QPushButton* close = stats::CloseButton(this);
+  mRefresh->setAutoDefault(false);
   connect(mRefresh, &QPushButton::clicked, this, &frmSesStat::RefreshChart);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(mTabs, 1);
