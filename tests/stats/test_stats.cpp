@@ -583,7 +583,17 @@ class StatsTest : public QObject {
                        {"Ann", "Spider", 30, 1, 63, 7, At(2026, 3, 20, 8, 0)},  // a clock set wrong
                        {"Bob", "Spider", 40, 0, 64, 8, At(2026, 1, 1, 8, 0), DealNumber::FromText("0099")},
                    });
+    // A line spoilt by hand is left out, and the window says so.
+    QFile spoilt(score.ScorePath(QStringLiteral("Ann")));
+    QVERIFY(spoilt.open(QIODevice::Append));
+    spoilt.write("\"3/15/26 9:00:00 AM\",\"Spider\",7,61\r\n");
+    spoilt.close();
     frmLogStat w(data, score, nullptr, FixedClock());
+    QLabel* note = nullptr;
+    for (QLabel* label : w.findChildren<QLabel*>())
+      if (label->text().contains(QStringLiteral("could not be read"))) note = label;
+    QVERIFY(note && note->isVisibleTo(&w));
+    QVERIFY(note->text().startsWith(QStringLiteral("1 line of the score files")));
     const LogModel& rows = w.Rows();
     auto column = [&](int c) {
       QStringList cells;

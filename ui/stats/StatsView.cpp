@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -127,6 +128,18 @@ QPushButton* CloseButton(QDialog* window) {
   close->setDefault(true);
   QObject::connect(close, &QPushButton::clicked, window, &QDialog::accept);
   return close;
+}
+
+QLabel* SkippedNote(int32_t skipped) {
+  auto* note = new QLabel(skipped == 1
+                              ? QStringLiteral("1 line of the score files could not be read; it stays in its "
+                                               "file but is not counted here.")
+                              : QStringLiteral("%1 lines of the score files could not be read; they stay in "
+                                               "their files but are not counted here.")
+                                    .arg(skipped));
+  note->setWordWrap(true);
+  note->setVisible(skipped > 0);
+  return note;
 }
 
 QComboBox* NewChoice() {

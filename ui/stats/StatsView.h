@@ -13,6 +13,7 @@
 #include "RecordTypes.h"
 
 class QComboBox;
+class QLabel;
 class QDialog;
 class QPushButton;
 class QTreeView;
@@ -62,6 +63,10 @@ void FitWindow(QWidget* window, const QVector<QTreeView*>& lists, QSize size);
 // windows' other buttons are not auto-default, so Enter never clears or
 // exports by surprise.
 QPushButton* CloseButton(QDialog* window);
+
+// Says how many lines of the score files could not be read (edited by
+// hand, cut short); hidden when every line was read.
+QLabel* SkippedNote(int32_t skipped);
 
 // An image choice: entries with an icon, not editable.
 QComboBox* NewChoice();

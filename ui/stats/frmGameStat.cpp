@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -104,6 +105,7 @@ frmGameStat::frmGameStat(cData& data, cScore& score, QWidget* parent, RecordsHos
   layout->addLayout(buttons);
 
   mScore.OpenAllScore();
+  layout->insertWidget(1, stats::SkippedNote(mScore.SkippedLines()));
   FillGeneral();
   FillGames();
   FillDateChoices();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -65,6 +66,7 @@ frmHighScore::frmHighScore(cData& data, cScore& score, QWidget* parent)
   layout->addWidget(close, 0, Qt::AlignRight);
 
   mScore.OpenAllScore();
+  layout->insertWidget(1, stats::SkippedNote(mScore.SkippedLines()));
 
   mScore.Sort(QString(), QString(), 0);
   ListSlots({mTop, mTopFields}, Field::Score, HasScore);

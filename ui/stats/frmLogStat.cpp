@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeView>
@@ -122,6 +123,7 @@ frmLogStat::frmLogStat(cData& data, cScore& score, QWidget* parent, stats::Clock
   layout->addWidget(close, 0, Qt::AlignRight);
 
   mScore.OpenAllScore();
+  layout->insertWidget(2, stats::SkippedNote(mScore.SkippedLines()));
 
   mPlayerChoice->addItem(stats::PlayerIcon(), QStringLiteral("All Players"));
   for (const QString& player : mData.Players()) mPlayerChoice->addItem(stats::PlayerIcon(), player);
