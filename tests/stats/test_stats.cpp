@@ -2,6 +2,8 @@
 // written into a temporary data folder and the real settings store.
 
 #include <QApplication>
+#include <QCategoryAxis>
+#include <QChart>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -306,6 +308,12 @@ class StatsTest : public QObject {
     QCOMPARE(ChartColumn(w.chGames1(), 1).last(), 50);
     QCOMPARE(ChartColumn(w.chGames1(), 2).last(), 100);
     QCOMPARE(w.chGames1()->ColumnLabel(2), QStringLiteral("Moves"));
+    // Fifty points name only every fifth, so each name shows in full.
+    const auto axes = w.chGames1()->chart()->axes(Qt::Horizontal);
+    QCOMPARE(axes.size(), 1);
+    auto* names = qobject_cast<QCategoryAxis*>(axes.first());
+    QVERIFY(names);
+    QCOMPARE(names->categoriesLabels(), (QStringList{"1", "6", "11", "16", "21", "26", "31", "36", "41", "46"}));
     QCOMPARE(w.lvGames()->topLevelItemCount(), 3);  // the list stays
 
     QCOMPARE(w.imcPlayer()->currentText(), QStringLiteral("Ann"));
