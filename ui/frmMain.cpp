@@ -187,11 +187,21 @@ void frmMain::BuildMenus() {
     connect(a, &QAction::triggered, this, [this, make] {
       if (mArray && mArray->Dealing()) return;
       auto dlg = make();
+      if (!dlg) return;
       dlg->exec();
       UpdateStates();
     });
   };
-  opens(mFile(2), [this] { return std::make_unique<frmSelect>(Context(), this); });
+  opens(mFile(2), [this]() -> std::unique_ptr<frmSelect> {
+    // The selection window start-up shows does not wait: while it is still
+    // open, bring it forward instead of opening a second one.
+    if (auto* shown = findChild<frmSelect*>(QString(), Qt::FindDirectChildrenOnly); shown && shown->isVisible()) {
+      shown->raise();
+      shown->activateWindow();
+      return nullptr;
+    }
+    return std::make_unique<frmSelect>(Context(), this);
+  });
   opens(mFile(7), [this] { return std::make_unique<frmChoose>(Context(), this); });
   opens(mFav(2), [this] { return std::make_unique<frmOrgFav>(Context(), this); });
   opens(mFav(4), [this] { return std::make_unique<frmPlayFav>(Context(), this); });
