@@ -2,6 +2,7 @@
 // written into a temporary data folder and the real settings store.
 
 #include <QApplication>
+#include <QBarCategoryAxis>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QValueAxis>
 #include <QtTest>
 
 #include "ChartControl.h"
@@ -308,12 +310,10 @@ class StatsTest : public QObject {
     QCOMPARE(ChartColumn(w.chGames1(), 1).last(), 50);
     QCOMPARE(ChartColumn(w.chGames1(), 2).last(), 100);
     QCOMPARE(w.chGames1()->ColumnLabel(2), QStringLiteral("Moves"));
-    // Fifty points name only every fifth, so each name shows in full.
-    const auto axes = w.chGames1()->chart()->axes(Qt::Horizontal);
-    QCOMPARE(axes.size(), 1);
-    auto* names = qobject_cast<QCategoryAxis*>(axes.first());
+    // Fifty points are too many to name each: every few are named, the first too.
+    auto* names = qobject_cast<QCategoryAxis*>(w.chGames1()->chart()->axes(Qt::Horizontal).value(0));
     QVERIFY(names);
-    QCOMPARE(names->categoriesLabels(), (QStringList{"1", "6", "11", "16", "21", "26", "31", "36", "41", "46"}));
+    QCOMPARE(names->categoriesLabels().value(0), QStringLiteral("1"));
     QCOMPARE(w.lvGames()->topLevelItemCount(), 3);  // the list stays
 
     QCOMPARE(w.imcPlayer()->currentText(), QStringLiteral("Ann"));
@@ -548,6 +548,91 @@ class StatsTest : public QObject {
   }
 
   // ---- Log ----------------------------------------------------------------------
+
+  // ---- The chart -------------------------------------------------------------
+
+  void chartNamesAndScale_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("name");  // %1 is the point's number
+    QTest::addColumn<double>("lo");
+    QTest::addColumn<double>("hi");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("everyName");
+    QTest::addColumn<double>("step");  // of the value scale
+    QTest::newRow("three games of few wins") << 3 << "Game %1" << 0.0 << 2.0 << 400 << true << 1.0;
+    QTest::newRow("nothing won yet") << 1 << "%1" << 0.0 << 0.0 << 400 << true << 1.0;
+    QTest::newRow("thirty days") << 30 << "Mar %1" << 0.0 << 7.0 << 400 << false << 2.0;
+    QTest::newRow("thirty days, wide") << 30 << "Mar %1" << 0.0 << 7.0 << 2400 << true << 2.0;
+    QTest::newRow("fifty records, seconds") << 50 << "%1" << 0.0 << 3600.0 << 500 << false << 1000.0;
+    QTest::newRow("losing scores") << 5 << "%1" << -20.0 << 300.0 << 500 << true << 100.0;
+  }
+
+  void chartNamesAndScale() {
+    QFETCH(int, rows);
+    QFETCH(QString, name);
+    QFETCH(double, lo);
+    QFETCH(double, hi);
+    QFETCH(int, width);
+    QFETCH(bool, everyName);
+    QFETCH(double, step);
+    ChartControl chart;
+    chart.resize(width, 300);
+    QVector<QVector<double>> table;
+    QStringList labels;
+    for (int r = 0; r < rows; ++r) {
+      // The lowest and highest values sit on the first and last points.
+      const double v = rows == 1 ? hi : lo + (hi - lo) * r / (rows - 1);
+      table.push_back({v, std::max(lo, v / 2)});
+      labels << name.arg(r + 1, 2, 10, QLatin1Char('0'));
+    }
+    chart.SetData(table);
+    chart.SetColumnLabel(1, QStringLiteral("Played"));
+    chart.SetColumnLabel(2, QStringLiteral("Won"));
+    chart.SetRowLabels(labels);
+    QCOMPARE(chart.ColumnLabel(2), QStringLiteral("Won"));
+
+    // Names are never cut short: all of them in the bars' room, or every few in full.
+    const auto axes = chart.chart()->axes(Qt::Horizontal);
+    QCOMPARE(axes.size(), 1);
+    if (everyName) {
+      auto* x = qobject_cast<QBarCategoryAxis*>(axes.first());
+      QVERIFY(x);
+      QCOMPARE(x->categories(), labels);
+      QCOMPARE(chart.NameStep(), 1);
+    } else {
+      auto* x = qobject_cast<QCategoryAxis*>(axes.first());
+      QVERIFY(x);
+      QVERIFY(chart.NameStep() > 1);
+      const QStringList shown = x->categoriesLabels();
+      QCOMPARE(shown.first(), labels.first());
+      for (int i = 0; i < shown.size(); ++i) QCOMPARE(shown[i], labels[i * chart.NameStep()]);
+      const QFontMetrics fm(x->labelsFont());
+      QVERIFY(shown.size() * fm.horizontalAdvance(labels.last()) < width);
+    }
+
+    // The value scale runs in whole steps and holds every bar.
+    auto* y = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).value(0));
+    QVERIFY(y);
+    QCOMPARE((y->max() - y->min()) / (y->tickCount() - 1), step);
+    QVERIFY(y->min() <= lo);
+    QVERIFY(y->max() > hi);
+    QVERIFY(y->tickCount() >= 4 && y->tickCount() <= 8);
+  }
+
+  void chartNamesFollowItsWidth() {
+    ChartControl chart;
+    chart.resize(300, 200);
+    QVector<QVector<double>> table(30, QVector<double>{1, 2});
+    QStringList labels;
+    for (int r = 1; r <= 30; ++r) labels << QStringLiteral("Mar %1").arg(r, 2, 10, QLatin1Char('0'));
+    chart.SetData(table);
+    chart.SetRowLabels(labels);
+    QVERIFY(chart.NameStep() > 1);
+    chart.show();
+    chart.resize(2400, 300);
+    QTRY_COMPARE(chart.NameStep(), 1);
+    QVERIFY(qobject_cast<QBarCategoryAxis*>(chart.chart()->axes(Qt::Horizontal).value(0)));
+  }
 
   void logPeriods_data() {
     QTest::addColumn<QString>("key");

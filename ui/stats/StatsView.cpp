@@ -1,7 +1,5 @@
 #include "StatsView.h"
 
-#include <QCategoryAxis>
-#include <QChart>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
@@ -14,9 +12,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTreeWidget>
-#include <QValueAxis>
 #include <algorithm>
-#include <cmath>
 
 #include "ChartControl.h"
 
@@ -212,46 +208,6 @@ QIcon DateIcon() {
   return icon;
 }
 
-namespace {
-
-// A bar axis gives every point the same room for its name and cuts a name
-// down to that room, so thirty days or fifty games would show only "...".
-// Such an axis is swapped for one that names every few points, in full.
-void NameEveryFewPoints(ChartControl* chart, const QStringList& names) {
-  constexpr int kMostNames = 10;
-  const int rows = chart->Rows();
-  QChart* c = chart->chart();
-  if (rows <= kMostNames || c->series().isEmpty()) return;
-  QAbstractSeries* bars = c->series().constFirst();
-  for (QAbstractAxis* axis : c->axes(Qt::Horizontal)) {
-    c->removeAxis(axis);
-    delete axis;
-  }
-  auto* x = new QCategoryAxis;
-  x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  x->setRange(-0.5, rows - 0.5);
-  x->setGridLineVisible(false);
-  const int step = (rows + kMostNames - 1) / kMostNames;
-  for (int r = 0; r < rows; r += step) x->append(r < names.size() ? names[r] : QString::number(r + 1), r);
-  c->addAxis(x, Qt::AlignBottom);
-  bars->attachAxis(x);
-}
-
-// Counts of a few games would get ticks at fractions, which a whole-number
-// scale shows as "0, 0, 1, 1": such a scale runs over five whole steps.
-void WholeSteps(ChartControl* chart) {
-  constexpr double kSteps = 5;
-  for (QAbstractAxis* axis : chart->chart()->axes(Qt::Vertical)) {
-    auto* values = qobject_cast<QValueAxis*>(axis);
-    if (!values || values->max() - values->min() >= kSteps) continue;
-    const double low = std::floor(values->min());
-    values->setRange(low, low + kSteps);
-    values->setTickCount(static_cast<int>(kSteps) + 1);
-  }
-}
-
-}  // namespace
-
 void FeedChart(ChartControl* chart, const QVector<QVector<double>>& rows, const QStringList& columnLabels,
                const QStringList& rowLabels) {
   // A table without rows still names its series, so the legend says what
@@ -265,8 +221,6 @@ void FeedChart(ChartControl* chart, const QVector<QVector<double>>& rows, const 
   chart->SetData(table);
   for (int c = 0; c < columnLabels.size(); ++c) chart->SetColumnLabel(c + 1, columnLabels[c]);
   chart->SetRowLabels(names);
-  NameEveryFewPoints(chart, names);
-  WholeSteps(chart);
 }
 
 void FeedWonLost(ChartControl* chart, int32_t won, int32_t lost, const QString& rowLabel) {

@@ -77,7 +77,6 @@ QIcon DateIcon();
 
 // Feeds a chart the whole table at once, then labels its columns in order.
 // Row labels name the points along the axis; without them they are numbered.
-// A crowded axis names only every few points, so its labels stay readable.
 void FeedChart(ChartControl* chart, const QVector<QVector<double>>& rows, const QStringList& columnLabels,
                const QStringList& rowLabels = {});
 // The won/lost pair as one point of two series.
