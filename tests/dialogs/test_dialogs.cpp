@@ -414,6 +414,44 @@ class TestDialogs : public QObject {
     QCOMPARE(select.TreeView1()->topLevelItem(1)->child(0)->text(0), QStringLiteral("Fresh"));
   }
 
+  // Enter presses the window's default button wherever the focus is: a button
+  // that was just clicked or tabbed to does not take Enter over.
+  void enterPressesTheDefaultButton_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("button");
+    for (const auto& [dialog, button] : {std::pair{"frmSelect", "Play"},
+                                         {"frmChoose", "Select"},
+                                         {"frmGamesWizard", "Close"},
+                                         {"frmAddGame", "Add Game"},
+                                         {"frmPlayers", "Select"},
+                                         {"dlGInput", "OK"},
+                                         {"frmCustomize", "OK"},
+                                         {"frmOrgFav", "Close"},
+                                         {"frmPlayFav", "Play"}})
+      QTest::newRow(dialog) << QString::fromLatin1(dialog) << QString::fromLatin1(button);
+  }
+  void enterPressesTheDefaultButton() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, button);
+    std::unique_ptr<QDialog> dlg;
+    if (dialog == "frmSelect") dlg = std::make_unique<frmSelect>(Ctx());
+    if (dialog == "frmChoose") dlg = std::make_unique<frmChoose>(Ctx());
+    if (dialog == "frmGamesWizard") dlg = std::make_unique<frmGamesWizard>(Ctx());
+    if (dialog == "frmAddGame") dlg = std::make_unique<frmAddGame>(Ctx());
+    if (dialog == "frmPlayers") dlg = std::make_unique<frmPlayers>(Ctx());
+    if (dialog == "dlGInput") dlg = std::make_unique<dlGInput>(*data);
+    if (dialog == "frmCustomize") dlg = std::make_unique<frmCustomize>(Ctx());
+    if (dialog == "frmOrgFav") dlg = std::make_unique<frmOrgFav>(Ctx());
+    if (dialog == "frmPlayFav") dlg = std::make_unique<frmPlayFav>(Ctx());
+    QVERIFY(dlg);
+    const QList<QPushButton*> buttons = dlg->findChildren<QPushButton*>();
+    QVERIFY(buttons.size() >= 2);
+    for (QPushButton* b : buttons) {
+      QCOMPARE(b->isDefault(), b->text() == button);
+      QVERIFY2(!b->autoDefault(), qPrintable(b->text()));
+    }
+  }
+
   // ---- Players ---------------------------------------------------------------
 
   void playersAddEditDelete() {

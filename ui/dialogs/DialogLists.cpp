@@ -1,7 +1,9 @@
 #include "DialogLists.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QHBoxLayout>
+#include <QPushButton>
 
 #include "StatsView.h"
 #include "cData.h"
@@ -30,6 +32,11 @@ QHBoxLayout* ButtonRow(const QList<QWidget*>& left, const QList<QWidget*>& right
   row->addStretch(1);
   for (QWidget* w : right) row->addWidget(w);
   return row;
+}
+
+void SetDefaultButton(QDialog* dialog, QPushButton* button) {
+  for (QPushButton* b : dialog->findChildren<QPushButton*>()) b->setAutoDefault(false);
+  button->setDefault(true);
 }
 
 }  // namespace lumbra

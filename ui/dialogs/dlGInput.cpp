@@ -23,7 +23,6 @@ dlGInput::dlGInput(cData& data, QWidget* parent) : QDialog(parent), mData(data) 
   mPrompt->setBuddy(mText);
   mOK = new QPushButton(QStringLiteral("OK"));
   mCancel = new QPushButton(QStringLiteral("Cancel"));
-  mOK->setDefault(true);
 
   QHBoxLayout* buttons = ButtonRow({}, {mOK, mCancel});
   auto* box = new QVBoxLayout(this);
@@ -35,6 +34,7 @@ dlGInput::dlGInput(cData& data, QWidget* parent) : QDialog(parent), mData(data) 
 
   connect(mOK, &QPushButton::clicked, this, &dlGInput::Ok);
   connect(mCancel, &QPushButton::clicked, this, &dlGInput::reject);
+  SetDefaultButton(this, mOK);
 }
 
 void dlGInput::Prepare(const QString& prompt, const QString& text) {

@@ -76,7 +76,6 @@ frmAddGame::frmAddGame(const DialogContext& ctx, QWidget* parent) : QDialog(pare
 
   mAdd = new QPushButton(QStringLiteral("Add Game"));
   mCancel = new QPushButton(QStringLiteral("Cancel"));
-  mAdd->setDefault(true);
   QHBoxLayout* buttons = ButtonRow({}, {mAdd, mCancel});
 
   auto* box = new QVBoxLayout(this);
@@ -87,6 +86,7 @@ frmAddGame::frmAddGame(const DialogContext& ctx, QWidget* parent) : QDialog(pare
 
   connect(mAdd, &QPushButton::clicked, this, &frmAddGame::AddGame);
   connect(mCancel, &QPushButton::clicked, this, &frmAddGame::reject);
+  SetDefaultButton(this, mAdd);
   mName->selectAll();
   mName->setFocus();
 }

@@ -42,7 +42,6 @@ frmChoose::frmChoose(const DialogContext& ctx, QWidget* parent) : QDialog(parent
 
   mSelect = new QPushButton(QStringLiteral("Select"));
   mCancel = new QPushButton(QStringLiteral("Cancel"));
-  mSelect->setDefault(true);
   QHBoxLayout* buttons = ButtonRow({}, {mSelect, mCancel});
 
   auto* box = new QVBoxLayout(this);
@@ -56,6 +55,7 @@ frmChoose::frmChoose(const DialogContext& ctx, QWidget* parent) : QDialog(parent
   FillPlayerList(mPlayer, mCtx.Data);
   connect(mSelect, &QPushButton::clicked, this, &frmChoose::Select);
   connect(mCancel, &QPushButton::clicked, this, &frmChoose::reject);
+  SetDefaultButton(this, mSelect);
   mNumber->selectAll();
   mNumber->setFocus();
 }
@@ -76,10 +76,9 @@ void frmChoose::Select() {
   if (game.isEmpty()) return;
   hide();
   if (mPlayer->currentIndex() >= 0) mCtx.Data.SetCurPlayer(mPlayer->currentText());
-  const auto newGame = mCtx.NewGame;
-  accept();
   // The number is used as typed, so records and captions show what was chosen.
-  if (newGame) newGame(game, DealNumber::FromText(text.toStdString()));
+  if (mCtx.NewGame) mCtx.NewGame(game, DealNumber::FromText(text.toStdString()));
+  accept();
 }
 
 }  // namespace lumbra

@@ -86,7 +86,6 @@ frmCustomize::frmCustomize(const DialogContext& ctx, QWidget* parent) : QDialog(
 
   mOK = new QPushButton(QStringLiteral("OK"));
   mCancel = new QPushButton(QStringLiteral("Cancel"));
-  mOK->setDefault(true);
   QHBoxLayout* buttons = ButtonRow({}, {mOK, mCancel});
   auto* box = new QVBoxLayout(this);
   box->addWidget(mTabs, 1);
@@ -94,6 +93,7 @@ frmCustomize::frmCustomize(const DialogContext& ctx, QWidget* parent) : QDialog(
 
   connect(mOK, &QPushButton::clicked, this, &frmCustomize::Ok);
   connect(mCancel, &QPushButton::clicked, this, &frmCustomize::reject);
+  SetDefaultButton(this, mOK);
   mClearRecent->setEnabled(mCtx.Data.RecentCount() > 0);
 }
 

@@ -42,7 +42,6 @@ frmGamesWizard::frmGamesWizard(const DialogContext& ctx, QWidget* parent) : QDia
   mAdd = new QPushButton(QStringLiteral("Add Game"));
   mDelete = new QPushButton(QStringLiteral("Delete Game"));
   mClose = new QPushButton(QStringLiteral("Close"));
-  mClose->setDefault(true);
   QHBoxLayout* buttons = ButtonRow({mAdd, mDelete}, {mClose});
 
   auto* box = new QVBoxLayout(this);
@@ -53,6 +52,7 @@ frmGamesWizard::frmGamesWizard(const DialogContext& ctx, QWidget* parent) : QDia
   connect(mAdd, &QPushButton::clicked, this, &frmGamesWizard::AddGame);
   connect(mDelete, &QPushButton::clicked, this, &frmGamesWizard::DeleteGame);
   connect(mClose, &QPushButton::clicked, this, &frmGamesWizard::accept);
+  SetDefaultButton(this, mClose);
   RefreshList();
   mList->setFocus();
 }

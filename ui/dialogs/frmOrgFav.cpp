@@ -31,8 +31,6 @@ frmOrgFav::frmOrgFav(const DialogContext& ctx, QWidget* parent) : QDialog(parent
   mClear = new QPushButton(QStringLiteral("Clear Favorites"));
   mClose = new QPushButton(QStringLiteral("Close"));
   mClear->setEnabled(false);
-  // Enter and Esc both close.
-  mClose->setDefault(true);
 
   auto* lists = new QHBoxLayout;
   lists->addWidget(mGames, 1);
@@ -55,6 +53,8 @@ frmOrgFav::frmOrgFav(const DialogContext& ctx, QWidget* parent) : QDialog(parent
   });
   connect(mClear, &QPushButton::clicked, this, &frmOrgFav::ClearFavorites);
   connect(mClose, &QPushButton::clicked, this, &frmOrgFav::accept);
+  // Enter and Esc both close.
+  SetDefaultButton(this, mClose);
   Timer1.setInterval(500);
   connect(&Timer1, &QTimer::timeout, this, &frmOrgFav::TimerTick);
   Timer1.start();

@@ -24,7 +24,6 @@ frmPlayFav::frmPlayFav(const DialogContext& ctx, QWidget* parent) : QDialog(pare
   mPlay = new QPushButton(QStringLiteral("Play"));
   mCancel = new QPushButton(QStringLiteral("Cancel"));
   mPlay->setEnabled(false);
-  mPlay->setDefault(true);
 
   auto* gameLabel = new QLabel(QStringLiteral("&Game :"));
   gameLabel->setBuddy(mGames);
@@ -45,6 +44,7 @@ frmPlayFav::frmPlayFav(const DialogContext& ctx, QWidget* parent) : QDialog(pare
   connect(mFav, &QListWidget::itemActivated, this, &frmPlayFav::Play);
   connect(mPlay, &QPushButton::clicked, this, &frmPlayFav::Play);
   connect(mCancel, &QPushButton::clicked, this, &frmPlayFav::reject);
+  SetDefaultButton(this, mPlay);
   mGames->setFocus();
 }
 
@@ -65,10 +65,9 @@ void frmPlayFav::Play() {
   if (row < 0 || row >= mDeals.size()) return;
   const QString game = mGames->currentText();
   const DealNumber deal = mDeals[row];
-  const auto newGame = mCtx.NewGame;
   hide();
+  if (mCtx.NewGame) mCtx.NewGame(game, deal);
   accept();
-  if (newGame) newGame(game, deal);
 }
 
 }  // namespace lumbra

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "Ask.h"
+#include "DialogLists.h"
 #include "StatsView.h"
 #include "cData.h"
 #include "cScore.h"
@@ -23,7 +24,6 @@ frmPlayers::frmPlayers(const DialogContext& ctx, QWidget* parent) : QDialog(pare
   mDelete = new QPushButton(QStringLiteral("Delete"));
   mSelect = new QPushButton(QStringLiteral("Select"));
   mCancel = new QPushButton(QStringLiteral("Cancel"));
-  mSelect->setDefault(true);
 
   auto* buttons = new QVBoxLayout;
   for (QPushButton* b : {mAdd, mEdit, mDelete}) buttons->addWidget(b);
@@ -42,6 +42,7 @@ frmPlayers::frmPlayers(const DialogContext& ctx, QWidget* parent) : QDialog(pare
   connect(mDelete, &QPushButton::clicked, this, &frmPlayers::DeletePlayer);
   connect(mSelect, &QPushButton::clicked, this, &frmPlayers::SelectPlayer);
   connect(mCancel, &QPushButton::clicked, this, &frmPlayers::reject);
+  SetDefaultButton(this, mSelect);
   FillPlayerList();
   mList->setFocus();
 }

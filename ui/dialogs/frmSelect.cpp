@@ -59,7 +59,6 @@ frmSelect::frmSelect(const DialogContext& ctx, QWidget* parent) : QDialog(parent
   mPlay = new QPushButton(QStringLiteral("Play"));
   mCancel = new QPushButton(QStringLiteral("Cancel"));
   mCreate = new QPushButton(QStringLiteral("Create a New Game"));
-  mPlay->setDefault(true);
   QHBoxLayout* buttons = ButtonRow({mCreate}, {mPlay, mCancel});
 
   auto* box = new QVBoxLayout(this);
@@ -80,6 +79,7 @@ frmSelect::frmSelect(const DialogContext& ctx, QWidget* parent) : QDialog(parent
   connect(mPlay, &QPushButton::clicked, this, &frmSelect::Play);
   connect(mCancel, &QPushButton::clicked, this, &frmSelect::reject);
   connect(mCreate, &QPushButton::clicked, this, &frmSelect::CreateNewGame);
+  SetDefaultButton(this, mPlay);
   NodeChosen();
   mTree->setFocus();
 }
@@ -126,10 +126,8 @@ void frmSelect::Play() {
   if (game.isEmpty()) return;
   hide();
   if (mPlayer->currentIndex() >= 0) mCtx.Data.SetCurPlayer(mPlayer->currentText());
-  const auto newGame = mCtx.NewGame;
-  const DealNumber number = RandomGameNumber(mCtx.Data.RangeIndex());
+  if (mCtx.NewGame) mCtx.NewGame(game, RandomGameNumber(mCtx.Data.RangeIndex()));
   accept();
-  if (newGame) newGame(game, number);
 }
 
 void frmSelect::CreateNewGame() {
