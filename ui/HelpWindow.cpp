@@ -9,6 +9,10 @@
 #include "Types.h"
 #include "cCustom.h"
 
+// The pages are compiled into the window library; a static library must
+// register its resources itself, or the viewer finds no page at all.
+static void InitHelpResources() { Q_INIT_RESOURCE(help); }
+
 namespace lumbra {
 
 namespace {
@@ -16,6 +20,7 @@ QString Text(const std::string& s) { return QString::fromStdString(s).toHtmlEsca
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), mBrowser(new QTextBrowser) {
+  InitHelpResources();
   setWindowTitle(QStringLiteral("%1 Help").arg(QApplication::applicationName()));
   setWindowIcon(QApplication::windowIcon());
   mBrowser->setSearchPaths({QStringLiteral(":/help")});

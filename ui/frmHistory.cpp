@@ -18,8 +18,12 @@ frmHistory::frmHistory(const cTrans& journal, QWidget* parent) : QDialog(parent)
                           QStringLiteral("Cards")});
   mList->setRootIsDecorated(false);
   mList->setUniformRowHeights(true);
-  mList->setSelectionMode(QAbstractItemView::SingleSelection);
+  // A list to read, not to pick from: a selection would hide the colours
+  // that mark the current step.
+  mList->setSelectionMode(QAbstractItemView::NoSelection);
   auto* close = new QPushButton(QStringLiteral("Close"));
+  close->setDefault(true);
+  close->setFocus();
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(mList);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolBar>
 
@@ -51,15 +52,17 @@ QAction* Item(QMenu* menu, const QString& caption, const QKeySequence& key = {})
 
 frmMain::frmMain(cData& data, QWidget* parent) : QMainWindow(parent), mData(data) {
   auto* central = new QWidget;
-  central->setAutoFillBackground(true);
-  QPalette pal = central->palette();
-  pal.setColor(QPalette::Window, QColor(24, 32, 26));
-  central->setPalette(pal);
   setCentralWidget(central);
   mToolbar = new QToolBar(central);
   mToolbar->setIconSize(QSize(16, 16));
   mToolbar->setMovable(false);
+  // The table area beside a table narrower than the window is dark; the
+  // toolbar keeps the light colours of the menu bar above it.
   mPicMain = new QWidget(central);
+  mPicMain->setAutoFillBackground(true);
+  QPalette pal = mPicMain->palette();
+  pal.setColor(QPalette::Window, QColor(24, 32, 26));
+  mPicMain->setPalette(pal);
   mTable = new CardTable(mData, mPicMain);
   BuildMenus();
   BuildToolbar();
@@ -172,9 +175,10 @@ void frmMain::BuildMenus() {
   mHelpItems[2] = Item(help, QStringLiteral("Contents"));
   mHelpItems[3] = help->addSeparator();
   mHelpItems[4] = Item(help, QStringLiteral("About"));
-  // Hidden from the menu, reached by F1 and the toolbar's Help button.
+  // Hidden from the menu, reached by F1 and the toolbar's Help button. A
+  // hidden action's own shortcut is switched off, so F1 gets one of its own.
   mHelp(1)->setVisible(false);
-  addAction(mHelp(1));
+  connect(new QShortcut(mHelp(1)->shortcut(), this), &QShortcut::activated, mHelp(1), &QAction::trigger);
   connect(mHelp(1), &QAction::triggered, this, &frmMain::ShowHelp);
   connect(mHelp(2), &QAction::triggered, this, &frmMain::ShowContents);
   connect(mHelp(4), &QAction::triggered, this, &frmMain::ShowAbout);
@@ -357,8 +361,11 @@ void frmMain::UpdateStates() {
   Button(5)->setChecked(mData.Autoplay() != 0);
 
   // No other game starts and no window opens while the cards are dealt.
-  for (QAction* a : {mFile(2), mFile(7), mFav(2), mFav(4), mTools(1), mTools(3), mTools(7)}) a->setEnabled(!mDealing);
+  for (QAction* a : {mFile(2), mFile(7), mFav(2), mFav(4), mStat(1), mStat(2), mStat(4), mStat(6), mTools(1),
+                     mTools(3), mTools(7)})
+    a->setEnabled(!mDealing);
   Button(2)->setEnabled(mFile(2)->isEnabled());
+  Button(14)->setEnabled(mStat(1)->isEnabled());
 }
 
 void frmMain::FillRecent() {
@@ -479,21 +486,25 @@ void frmMain::ToggleToolbar() {
 
 void frmMain::ReplayForward() {
   if (!mReplay(1)->isEnabled()) return;
-  tmrForward.start();
-  UpdateStates();
+  StartReplay(tmrForward);
 }
 
 void frmMain::ReplayBack() {
   if (!mReplay(2)->isEnabled()) return;
-  tmrBackward.start();
-  UpdateStates();
+  StartReplay(tmrBackward);
 }
 
 void frmMain::ReplayAll() {
   if (!mReplay(4)->isEnabled()) return;
   int16_t speed = 1;
   mArray->Journal().UndoAll(speed);
-  tmrForward.start();
+  StartReplay(tmrForward);
+}
+
+void frmMain::StartReplay(QTimer& timer) {
+  timer.start();
+  // The first step comes half a second later; Stop is offered at once.
+  mReplay(6)->setEnabled(true);
   UpdateStates();
 }
 
@@ -565,7 +576,9 @@ void frmMain::ShowHelp() {
   if (!mData.GameRunning()) return ShowContents();
   if (!mHelpWindow) mHelpWindow = new HelpWindow(this);
   const QString g = mData.CurGName();
-  mCustom->InitGame(g.toStdString());
+  // A custom game's file may have gone since the game began: its rules
+  // cannot be shown then, and the rules last read are another game's.
+  if (mCustom->InitGame(g.toStdString()) != LoadResult::Ok) return ShowContents();
   mHelpWindow->ShowRules(mData.GetGameID(g), g, mCustom->Rules());
 }
 

@@ -104,6 +104,7 @@ class frmMain : public QMainWindow {
   void ShutDown();
   void FillRecent();
   void GameWon();
+  void StartReplay(QTimer& timer);
   void ForwardTick();
   void BackwardTick();
   bool MayChangeGame() const;

@@ -54,6 +54,9 @@ void frmSplash::Finish() {
   if (mDone) return;
   mDone = true;
   Timer1.stop();
+  // The splash goes before the main window comes; it is only hidden until
+  // then, so the program never finds itself without a window and quits.
+  hide();
   emit Done();
   close();
 }

@@ -10,12 +10,15 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include "CardTable.h"
+#include "HelpWindow.h"
+#include "cCustom.h"
 #include "cData.h"
 #include "cGames.h"
 #include "cTrans.h"
@@ -208,6 +211,47 @@ class TestUi : public QObject {
     }
   }
 
+  // Every menu as the player sees it: captions, shortcuts, separators ("-")
+  // and hidden items (in brackets), and the toolbar's keys and tool tips.
+  void menusAndToolbarAsDefined() {
+    const auto listed = [](const QList<QAction*>& actions) {
+      QStringList items;
+      for (QAction* a : actions) {
+        QString item = a->isSeparator() ? QStringLiteral("-") : a->text();
+        if (!a->shortcut().isEmpty()) item += QLatin1Char(' ') + a->shortcut().toString();
+        items << (a->isVisible() ? item : QLatin1Char('[') + item + QLatin1Char(']'));
+      }
+      return items;
+    };
+    const QList<QAction*> bar = win->menuBar()->actions();
+    QStringList titles;
+    for (QAction* a : bar) titles << a->text();
+    QCOMPARE(titles.mid(0, 10), QStringList({"&File", "&Game", "&Replay", "Favorites", "Statistics", "&Tools", "&Help",
+                                             "", "", ""}));
+    QCOMPARE(bar.mid(10), QList<QAction*>({win->mScore(), win->mTime(), win->mMoves()}));
+    const QList<QStringList> menus = {
+        {"&New Game F2", "&Select Game F3", "-", "&Restart Game Ctrl+F2", "&Close Game F12", "-",
+         "Select a Number Ctrl+F12", "-", "Recent Games", "-", "E&xit"},
+        {"&Undo Ctrl+Z", "&Redo Ctrl+X", "-", "Autoplay F7", "-", "U&ndo All Ctrl+C", "R&edo All Ctrl+V", "-",
+         "View Toolbar"},
+        {"&Forward Shift+F1", "&Back Shift+F2", "-", "Replay &All", "-", "Sto&p"},
+        {"&Add to Favorites Ctrl+A", "&Organize Favorites Ctrl+F", "-", "&Play from Favorites Ctrl+P"},
+        {"&Game Statistics F4", "&Session Statistics", "-", "&High Scores F9", "-", "&Log Statistics"},
+        {"Customize Ctrl+U", "-", "&Players Ctrl+L", "-", "&History Ctrl+H", "-", "&Game Wizard Ctrl+G"},
+        {"[Rules F1]", "Contents", "-", "About Lumbra..."},
+    };
+    for (int m = 0; m < menus.size(); ++m) QCOMPARE(listed(bar[m]->menu()->actions()), menus[m]);
+    QCOMPARE(listed(win->mFile(9)->menu()->actions()), QStringList({"", "[]", "[]", "[]", "[]"}));
+
+    QStringList buttons;
+    for (QAction* b : win->Toolbar1()->actions())
+      buttons << (b->isSeparator() ? QStringLiteral("-") : b->objectName() + QLatin1Char('=') + b->toolTip());
+    QCOMPARE(buttons, QStringList({"New=New Game", "Select=Select Game", "Restart=Restart Game", "-",
+                                   "Autoplay=Autoplay", "-", "Undo=Undo", "Redo=Redo", "-", "Back=Replay Back",
+                                   "ReplayStop=Replay Stop", "Forward=Replay Forward", "-",
+                                   "Statistics=Statistics", "-", "Help=Help"}));
+  }
+
   void menuStates() {
     auto enabled = [this](std::initializer_list<QAction*> items) {
       QList<bool> v;
@@ -242,7 +286,7 @@ class TestUi : public QObject {
     win->ReplayForward();
     QVERIFY(win->ReplayRunning());
     QVERIFY(!win->mGame(1)->isEnabled() && !win->mReplay(1)->isEnabled() && !win->mReplay(2)->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(win->mReplay(6)->isEnabled(), 2000);
+    QVERIFY(win->mReplay(6)->isEnabled() && win->Button(11)->isEnabled());  // from the start, not the first step
     QTRY_VERIFY_WITH_TIMEOUT(!win->ReplayRunning(), 3000);  // ends with the journal
     QCOMPARE(model().Journal().GetTransID(), 20);
     QVERIFY(!win->mReplay(6)->isEnabled());
@@ -254,6 +298,38 @@ class TestUi : public QObject {
     QCOMPARE(win->mRecent(1)->text(), QStringLiteral("&1 Scarab"));
     QCOMPARE(win->mRecent(3)->text(), QStringLiteral("&3 Spider"));
     QVERIFY(win->mRecent(3)->isVisible() && !win->mRecent(4)->isVisible());
+  }
+
+  // F1 (a hidden menu item's key) opens the help: the contents with no game,
+  // else the running game's page; a custom game's page is made from its rules.
+  void helpKeyShowsPageOfGame_data() {
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<bool>("fileGone");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("no game") << QString() << false << "Lumbra Help";
+    QTest::newRow("standard game") << "Spider Two Suit" << false << "Spider Two Suit";
+    QTest::newRow("custom game") << "Wide Open" << false << "Wide Open";
+    QTest::newRow("custom game, file deleted since") << "Wide Open" << true << "Lumbra Help";
+  }
+
+  void helpKeyShowsPageOfGame() {
+    QFETCH(QString, game);
+    QFETCH(bool, fileGone);
+    QFETCH(QString, title);
+    cGames scratch;
+    const cCustom custom(scratch, std::filesystem::path(data->AppDir().toStdString()));
+    GameRules rules;
+    rules.Piles = 8;
+    QVERIFY(custom.WriteGame("Wide Open", rules));
+    if (!game.isEmpty()) win->NewGame(game, DealNumber::FromNumber(4));
+    QCOMPARE(data->GameRunning(), !game.isEmpty());
+    if (fileGone) QVERIFY(std::filesystem::remove(custom.FileFor("Wide Open")));
+    QVERIFY(QTest::qWaitForWindowActive(win.get()));
+    QTest::keyClick(win.get(), Qt::Key_F1);
+    auto* help = win->findChild<HelpWindow*>();
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->Browser()->documentTitle(), title);
+    QVERIFY(help->Browser()->toPlainText().size() > 200);  // a page, not an empty viewer
   }
 
   void historyRowsAndColours() {
