@@ -1,6 +1,5 @@
 #include "ChartControl.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -21,19 +20,20 @@ constexpr int kNameGap = 12;
 constexpr int kMostValueLabels = 3;
 constexpr int kSteps = 5;
 
-void RemoveAxes(QChart* c, Qt::Orientations which) {
-  for (QAbstractAxis* axis : c->axes(which)) {
-    c->removeAxis(axis);
-    delete axis;
-  }
-}
 }  // namespace
 
-ChartControl::ChartControl(QWidget* parent) : QChartView(parent) {
+ChartControl::ChartControl(QWidget* parent)
+    : QChartView(parent), mNames(new QCategoryAxis), mValues(new QValueAxis) {
   setRenderHint(QPainter::Antialiasing);
   chart()->setAnimationOptions(QChart::NoAnimation);
   chart()->legend()->setAlignment(Qt::AlignBottom);
   chart()->setMargins(QMargins(4, 4, 4, 4));
+  // Names sit under their bars; a name may be wider than its bar's room.
+  mNames->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  mNames->setGridLineVisible(false);
+  mValues->setLabelFormat(QStringLiteral("%.0f"));
+  chart()->addAxis(mNames, Qt::AlignBottom);
+  chart()->addAxis(mValues, Qt::AlignLeft);
   setMinimumSize(240, 180);
 }
 
@@ -81,12 +81,12 @@ ChartControl::Scale ChartControl::WholeScale(double lo, double hi) {
 void ChartControl::Rebuild() {
   QChart* c = chart();
   c->removeAllSeries();
-  mSeries = nullptr;
-  RemoveAxes(c, Qt::Horizontal | Qt::Vertical);
   auto* series = new QBarSeries;
   double lo = 0, hi = 0;
   for (int col = 0; col < mLabels.size(); ++col) {
     auto* set = new QBarSet(mLabels[col]);
+    // Values stand above their bars, on the chart's light background.
+    set->setLabelColor(palette().color(QPalette::WindowText));
     for (const auto& r : mRows) {
       const double v = r.value(col);
       *set << v;
@@ -99,15 +99,13 @@ void ChartControl::Rebuild() {
   series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
   series->setLabelsPrecision(12);
   c->addSeries(series);
+  series->attachAxis(mNames);
+  series->attachAxis(mValues);
   mSeries = series;
 
   const Scale scale = WholeScale(lo, hi);
-  auto* y = new QValueAxis;
-  y->setRange(scale.Min, scale.Max);
-  y->setTickCount(scale.Ticks);
-  y->setLabelFormat(QStringLiteral("%.0f"));
-  c->addAxis(y, Qt::AlignLeft);
-  series->attachAxis(y);
+  mValues->setRange(scale.Min, scale.Max);
+  mValues->setTickCount(scale.Ticks);
   NameRows();
 }
 
@@ -118,8 +116,7 @@ QString ChartControl::RowName(int row) const {
 int ChartControl::FittingStep() const {
   const int rows = Rows();
   if (rows <= 1) return 1;
-  const QList<QAbstractAxis*> values = chart()->axes(Qt::Vertical);
-  const QFontMetrics fm(values.isEmpty() ? chart()->font() : values.first()->labelsFont());
+  const QFontMetrics fm(mNames->labelsFont());
   int widest = 0;
   for (int r = 0; r < rows; ++r) widest = std::max(widest, fm.horizontalAdvance(RowName(r)));
   const int room = std::max(1, width() - kValueAxisRoom);
@@ -128,30 +125,17 @@ int ChartControl::FittingStep() const {
 }
 
 void ChartControl::NameRows() {
-  QChart* c = chart();
-  RemoveAxes(c, Qt::Horizontal);
-  if (!mSeries) return;
+  // Every name that fits shows in full: all of them when there is room,
+  // otherwise every few, never one cut down to "...".
+  for (const QString& label : mNames->categoriesLabels()) mNames->remove(label);
   mNameStep = FittingStep();
   const int rows = Rows();
-  if (mNameStep == 1) {
-    // Every name fits in its bar's room.
-    auto* x = new QBarCategoryAxis;
-    QStringList names;
-    for (int r = 0; r < rows; ++r) names << RowName(r);
-    x->append(names);
-    c->addAxis(x, Qt::AlignBottom);
-    mSeries->attachAxis(x);
-    return;
+  mNames->setRange(-0.5, std::max(rows, 1) - 0.5);
+  for (int r = 0; r < rows; r += mNameStep) {
+    const QString name = RowName(r);
+    // The axis holds each name once; a repeated one stays unnamed.
+    if (!mNames->categoriesLabels().contains(name)) mNames->append(name, r);
   }
-  // A bar axis gives every point the same room and cuts a longer name down
-  // to "...": this axis names every few points in full instead.
-  auto* x = new QCategoryAxis;
-  x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  x->setRange(-0.5, rows - 0.5);
-  x->setGridLineVisible(false);
-  for (int r = 0; r < rows; r += mNameStep) x->append(RowName(r), r);
-  c->addAxis(x, Qt::AlignBottom);
-  mSeries->attachAxis(x);
 }
 
 void ChartControl::resizeEvent(QResizeEvent* event) {

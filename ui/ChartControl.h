@@ -11,6 +11,8 @@
 #include <QVector>
 
 class QAbstractBarSeries;
+class QCategoryAxis;
+class QValueAxis;
 
 namespace lumbra {
 
@@ -56,6 +58,10 @@ class ChartControl : public QChartView {
   QStringList mLabels;
   QStringList mRowLabels;
   QAbstractBarSeries* mSeries = nullptr;
+  // Kept for the chart's life: axes taken away and put back while the view
+  // is shown leave their old drawing behind.
+  QCategoryAxis* mNames;
+  QValueAxis* mValues;
   int mNameStep = 1;
 };
 

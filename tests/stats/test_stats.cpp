@@ -2,7 +2,6 @@
 // written into a temporary data folder and the real settings store.
 
 #include <QApplication>
-#include <QBarCategoryAxis>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QComboBox>
@@ -591,24 +590,17 @@ class StatsTest : public QObject {
     chart.SetRowLabels(labels);
     QCOMPARE(chart.ColumnLabel(2), QStringLiteral("Won"));
 
-    // Names are never cut short: all of them in the bars' room, or every few in full.
+    // Names are never cut short: all of them when they fit, otherwise every few.
     const auto axes = chart.chart()->axes(Qt::Horizontal);
     QCOMPARE(axes.size(), 1);
-    if (everyName) {
-      auto* x = qobject_cast<QBarCategoryAxis*>(axes.first());
-      QVERIFY(x);
-      QCOMPARE(x->categories(), labels);
-      QCOMPARE(chart.NameStep(), 1);
-    } else {
-      auto* x = qobject_cast<QCategoryAxis*>(axes.first());
-      QVERIFY(x);
-      QVERIFY(chart.NameStep() > 1);
-      const QStringList shown = x->categoriesLabels();
-      QCOMPARE(shown.first(), labels.first());
-      for (int i = 0; i < shown.size(); ++i) QCOMPARE(shown[i], labels[i * chart.NameStep()]);
-      const QFontMetrics fm(x->labelsFont());
-      QVERIFY(shown.size() * fm.horizontalAdvance(labels.last()) < width);
-    }
+    auto* x = qobject_cast<QCategoryAxis*>(axes.first());
+    QVERIFY(x);
+    QCOMPARE(chart.NameStep() == 1, everyName);
+    const QStringList shown = x->categoriesLabels();
+    QCOMPARE(shown.size(), (rows + chart.NameStep() - 1) / chart.NameStep());
+    for (int i = 0; i < shown.size(); ++i) QCOMPARE(shown[i], labels[i * chart.NameStep()]);
+    const QFontMetrics fm(x->labelsFont());
+    QVERIFY(shown.size() * fm.horizontalAdvance(labels.last()) < width);
 
     // The value scale runs in whole steps and holds every bar.
     auto* y = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).value(0));
@@ -631,7 +623,9 @@ class StatsTest : public QObject {
     chart.show();
     chart.resize(2400, 300);
     QTRY_COMPARE(chart.NameStep(), 1);
-    QVERIFY(qobject_cast<QBarCategoryAxis*>(chart.chart()->axes(Qt::Horizontal).value(0)));
+    auto* x = qobject_cast<QCategoryAxis*>(chart.chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(x);
+    QCOMPARE(x->categoriesLabels(), labels);
   }
 
   void logPeriods_data() {

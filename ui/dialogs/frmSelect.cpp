@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -106,6 +107,10 @@ void frmSelect::FillTree() {
   }
   mTree->expandAll();
   mTree->setCurrentItem(last ? last : spider);
+  // Wide enough for the longest custom name, within reason.
+  mTree->resizeColumnToContents(0);
+  const int wanted = mTree->columnWidth(0) + mTree->frameWidth() * 2 + mTree->verticalScrollBar()->sizeHint().width();
+  mTree->setMinimumWidth(std::clamp(wanted, mTree->minimumWidth(), 420));
 }
 
 QString frmSelect::SelectedGame() const {
