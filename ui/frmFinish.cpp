@@ -22,6 +22,7 @@ frmFinish::frmFinish(const FinishValues& v, QWidget* parent)
                    QStringLiteral(" Score : %1").arg(v.Score)});
   mList->setFixedWidth(220);
   mList->setSelectionMode(QAbstractItemView::NoSelection);
+  mList->setFocusPolicy(Qt::NoFocus);  // five lines to read: no focus frame on the first
   mChart->SetData({{static_cast<double>(std::max<int16_t>(v.Score, 0)), static_cast<double>(v.Moves),
                     static_cast<double>(v.Seconds)}});
   mChart->SetColumnLabel(1, QStringLiteral("Score"));

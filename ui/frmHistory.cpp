@@ -21,9 +21,9 @@ frmHistory::frmHistory(const cTrans& journal, QWidget* parent) : QDialog(parent)
   // A list to read, not to pick from: a selection would hide the colours
   // that mark the current step.
   mList->setSelectionMode(QAbstractItemView::NoSelection);
+  mList->setFocusPolicy(Qt::NoFocus);  // no focus frame on the first row either
   auto* close = new QPushButton(QStringLiteral("Close"));
   close->setDefault(true);
-  close->setFocus();
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(mList);

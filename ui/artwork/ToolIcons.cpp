@@ -24,7 +24,9 @@ void Card(QPainter& p, const QRectF& r, qreal angle = 0) {
   p.save();
   p.translate(r.center());
   p.rotate(angle);
-  p.setPen(Outline(1.4));
+  // A firm edge: at toolbar size a hairline leaves a white card on a light
+  // toolbar looking greyed out.
+  p.setPen(Outline(2.2));
   p.setBrush(kPaper);
   p.drawRoundedRect(QRectF(-r.width() / 2, -r.height() / 2, r.width(), r.height()), 2.5, 2.5);
   p.restore();
