@@ -7,6 +7,7 @@
 #include "cData.h"
 #include "frmMain.h"
 #include "ProductArt.h"
+#include "StartupTrace.h"
 #include "frmSplash.h"
 
 int main(int argc, char* argv[]) {
@@ -22,8 +23,13 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<lumbra::frmMain> main;
   auto* splash = new lumbra::frmSplash(lumbra::SplashPicture(app.devicePixelRatio()),
                                        lumbra::TitlePicture(app.devicePixelRatio()));
+  // Measuring aid only (scripts/measure-startup.sh); null in normal runs.
+  const auto trace = lumbra::StartupTrace::FromEnvironment();
+  if (trace) trace->WatchFirstPaint(splash, "splash");
   QObject::connect(splash, &lumbra::frmSplash::Done, [&] {
+    if (trace) lumbra::StartupTrace::Mark("splash-dismissed");
     main = std::make_unique<lumbra::frmMain>(*data);
+    if (trace) trace->WatchFirstPaint(main.get(), "main");
     main->show();
     main->ShowSelection();
   });

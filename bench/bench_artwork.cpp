@@ -11,6 +11,7 @@
 #include "Backgrounds.h"
 #include "CardBacks.h"
 #include "CardFaces.h"
+#include "ProductArt.h"
 
 using namespace lumbra;
 
@@ -46,6 +47,19 @@ static void BM_BackgroundTile(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(RenderBackgroundTile(static_cast<int>(state.range(0)), 2.0));
 }
 BENCHMARK(BM_BackgroundTile)->Arg(1)->Arg(31)->Arg(61)->Arg(71)->Unit(benchmark::kMillisecond);
+
+// What start-up draws before the splash can show: the splash picture (0),
+// the window icon (1), each from nothing.
+static void BM_StartupArt(benchmark::State& state) {
+  for (auto _ : state) {
+    ArtCache::Shared().Clear();
+    if (state.range(0) == 0)
+      benchmark::DoNotOptimize(SplashPicture(1.0));
+    else
+      benchmark::DoNotOptimize(RenderAppIcon(256, 1.0));
+  }
+}
+BENCHMARK(BM_StartupArt)->ArgName("icon")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {

@@ -13,13 +13,25 @@
 
 using namespace lumbra;
 
+namespace {
+// A shown main window with a one-suit deal laid out, glides not held.
+struct ProductData : cData {
+  ProductData() { InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm")); }
+};
+struct DealtWindow {
+  DealtWindow() {
+    win.PicBack()->SetStepHold(0);
+    win.show();
+    win.NewGame(QStringLiteral("Spider Single Suit"), DealNumber::FromNumber(1));
+  }
+  ProductData data;
+  frmMain win{data};
+};
+}  // namespace
+
 static void BM_DragRunOfTwelve(benchmark::State& state) {
-  cData data;
-  data.InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm"));
-  frmMain win(data);
-  win.PicBack()->SetStepHold(0);
-  win.show();
-  win.NewGame(QStringLiteral("Spider Single Suit"), DealNumber::FromNumber(1));
+  DealtWindow dealt;
+  frmMain& win = dealt.win;
   cArray& t = win.Table();
   // Pile 0: King down to Two, face up; the run of twelve is grabbed at the King.
   std::vector<cArray::Placement> cards;
@@ -44,6 +56,23 @@ static void BM_DragRunOfTwelve(benchmark::State& state) {
   table->CardMouseUp(king);
 }
 BENCHMARK(BM_DragRunOfTwelve)->Unit(benchmark::kMicrosecond);
+
+// What an idle window does with a game on the table: the 100 ms state
+// refresh and the 500 ms clock, each with the repaint it causes.
+static void BM_IdleTimers(benchmark::State& state) {
+  DealtWindow dealt;
+  frmMain& win = dealt.win;
+  QApplication::processEvents();
+  const bool clock = state.range(0) == 1;
+  for (auto _ : state) {
+    if (clock)
+      win.ClockTick();
+    else
+      win.UpdateStates();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_IdleTimers)->ArgName("clock")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   QTemporaryDir home;

@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Measures Lumbra's start-up, memory and idle cost under Xvfb, side by side
+# with a bare Qt Widgets window (bench/min_window.cpp) on the same machine.
+#
+#   scripts/measure-startup.sh [runs]        (default 7 runs of each)
+#
+# Environment: LUMBRA_BUILD (build folder, default build/), MEASURE_DISPLAY
+# (the X display to use, default :74; an Xvfb is started there unless one
+# already answers). Each program runs with a fresh settings store and data
+# folder in a temporary folder, so the player's own store is never touched.
+#
+# Figures, medians over the runs:
+#   bare window   process start -> first paint of a bare QWidget
+#   splash        process start -> first paint of Lumbra's splash
+#   main window   splash dismissed (its 2 s timer) -> main window painted
+#   memory        VmRSS with a game dealt (Return in the game-selection window)
+#   idle CPU      utime+stime over 10 s with that game on the table
+# Timestamps are CLOCK_MONOTONIC: bench_stamp_exec stamps the start and
+# execs the program in the same process; the programs stamp their paints
+# (Lumbra only with LUMBRA_TRACE_STARTUP=1, see app/StartupTrace.h).
+set -euo pipefail
+
+src=$(cd "$(dirname "$0")/.." && pwd)
+build=${LUMBRA_BUILD:-$src/build}
+runs=${1:-7}
+display=${MEASURE_DISPLAY:-:74}
+idle_seconds=10
+
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" --target lumbra bench_min_window bench_stamp_exec >/dev/null
+
+stamp=$build/bench/bench_stamp_exec
+bare=$build/bench/bench_min_window
+game=$build/app/lumbra
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export DISPLAY=$display
+if ! xdpyinfo >/dev/null 2>&1; then
+  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+fi
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+
+# Waits up to $2 seconds for a line starting with $1 in file $3.
+wait_for() {
+  local deadline=$((SECONDS + $2))
+  until grep -q "^$1 " "$3" 2>/dev/null; do
+    if ((SECONDS > deadline)); then
+      echo "timed out waiting for '$1'; the program wrote:" >&2
+      cat "$3" >&2
+      exit 1
+    fi
+    sleep 0.01
+  done
+}
+
+# Milliseconds between the stamps $2 and $3 in file $1.
+between() {
+  awk -v a="$2" -v b="$3" '$1 == a { s = $2 } $1 == b { e = $2 } END { printf "%.1f\n", (e - s) / 1e6 }' "$1"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { printf "%s", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# CPU ticks (utime + stime) of process $1.
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+fresh_store() {
+  rm -rf "$work/config" "$work/data"
+  export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+}
+
+# The same platform and start for both programs; runs alternate so that
+# whatever else the machine does falls on both alike.
+rm -f "$work"/*.ms "$work"/*.kb "$work"/*.pct
+for run in $(seq "$runs"); do
+  fresh_store
+  "$stamp" "$bare" 2>"$work/bare.log"
+  between "$work/bare.log" start painted >>"$work/bare.ms"
+
+  fresh_store
+  LUMBRA_TRACE_STARTUP=1 "$stamp" "$game" 2>"$work/game.log" &
+  game_pid=$!
+  wait_for main-painted 20 "$work/game.log"
+  between "$work/game.log" start splash-painted >>"$work/splash.ms"
+  between "$work/game.log" splash-dismissed main-painted >>"$work/main.ms"
+  kill "$game_pid"
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=
+  echo "run $run: bare $(tail -1 "$work/bare.ms") ms, splash $(tail -1 "$work/splash.ms") ms," \
+    "main window $(tail -1 "$work/main.ms") ms" >&2
+done
+
+# Memory and idle cost with a game dealt: start, let the splash go, press
+# Return in the game-selection window (it plays the preselected game), wait
+# for the deal to settle, then read /proc.
+for run in $(seq 3); do
+  fresh_store
+  LUMBRA_TRACE_STARTUP=1 "$stamp" "$game" 2>"$work/game.log" &
+  game_pid=$!
+  wait_for main-painted 20 "$work/game.log"
+  sleep 0.5
+  select=$(xdotool search --onlyvisible --pid "$game_pid" --name . | while read -r w; do
+    [ "$(xwininfo -id "$w" | awk '/Width:/ { print $2 }')" -lt 900 ] && echo "$w"
+  done | head -1)
+  xdotool windowfocus --sync "$select" key Return
+  # The deal has settled when a whole second passes with no CPU used.
+  before=$(ticks "$game_pid")
+  for _ in $(seq 30); do
+    sleep 1
+    now=$(ticks "$game_pid")
+    [ "$now" -eq "$before" ] && break
+    before=$now
+  done
+  awk '/^VmRSS:/ { print $2 }' "/proc/$game_pid/status" >>"$work/rss.kb"
+  t0=$(ticks "$game_pid")
+  sleep "$idle_seconds"
+  t1=$(ticks "$game_pid")
+  awk -v d=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" -v s="$idle_seconds" \
+    'BEGIN { printf "%.2f\n", 100 * d / hz / s }' >>"$work/idle.pct"
+  kill "$game_pid"
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=
+  echo "game run $run: VmRSS $(tail -1 "$work/rss.kb") kB, idle $(tail -1 "$work/idle.pct") % of a core" >&2
+done
+
+bare_ms=$(median <"$work/bare.ms")
+splash_ms=$(median <"$work/splash.ms")
+echo
+echo "Medians over $runs runs (display $display):"
+echo "  bare Qt window, start to first paint:   $bare_ms ms"
+echo "  Lumbra, start to splash painted:        $splash_ms ms  ($(awk -v a="$splash_ms" -v b="$bare_ms" 'BEGIN { printf "%.2f", a / b }') x the bare window)"
+echo "  Lumbra, splash dismissed to main paint: $(median <"$work/main.ms") ms"
+echo "Medians over 3 runs with a game dealt:"
+echo "  resident memory (VmRSS):                $(median <"$work/rss.kb" | awk '{ printf "%d kB = %.1f MiB", $1, $1 / 1024 }')"
+echo "  CPU while idle for ${idle_seconds} s:               $(median <"$work/idle.pct") % of a core"
