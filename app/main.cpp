@@ -10,6 +10,24 @@
 #include "StartupTrace.h"
 #include "frmSplash.h"
 
+namespace {
+
+// The splash picture as drawn at build time (app/splashgen.cpp) for the
+// usual pixel ratios; any other ratio is drawn now.
+QPixmap StartPicture(qreal dpr) {
+  const QString file = dpr == 1.0   ? QStringLiteral(":/splash/splash.png")
+                       : dpr == 2.0 ? QStringLiteral(":/splash/splash@2x.png")
+                                    : QString();
+  QPixmap pic;
+  if (!file.isEmpty() && pic.load(file)) {
+    pic.setDevicePixelRatio(dpr);
+    return pic;
+  }
+  return lumbra::SplashPicture(dpr);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Lumbra"));
@@ -21,8 +39,9 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(lumbra::AppIcon());
 
   std::unique_ptr<lumbra::frmMain> main;
-  auto* splash = new lumbra::frmSplash(lumbra::SplashPicture(app.devicePixelRatio()),
-                                       lumbra::TitlePicture(app.devicePixelRatio()));
+  const QPixmap picture = StartPicture(app.devicePixelRatio());
+  auto* splash = new lumbra::frmSplash(
+      picture, picture.isNull() ? lumbra::TitlePicture(app.devicePixelRatio()) : QPixmap());
   // Measuring aid only (scripts/measure-startup.sh); null in normal runs.
   const auto trace = lumbra::StartupTrace::FromEnvironment();
   if (trace) trace->WatchFirstPaint(splash, "splash");

@@ -69,7 +69,17 @@ wait_for() {
 
 # Milliseconds between the stamps $2 and $3 in file $1.
 between() {
-  awk -v a="$2" -v b="$3" '$1 == a { s = $2 } $1 == b { e = $2 } END { printf "%.1f\n", (e - s) / 1e6 }' "$1"
+  awk -v a="$2" -v b="$3" '
+    $2 ~ /^[0-9]+$/ && $1 == a { s = $2 }
+    $2 ~ /^[0-9]+$/ && $1 == b { e = $2 }
+    END {
+      if (s == "" || e == "") exit 1
+      printf "%.1f\n", (e - s) / 1e6
+    }' "$1" || {
+    echo "no '$2' and '$3' stamps in $1:" >&2
+    cat "$1" >&2
+    exit 1
+  }
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { printf "%s", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

@@ -19,7 +19,9 @@ CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameShape(QFrame::NoFrame);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setCacheMode(QGraphicsView::CacheBackground);
+  // No background cache: the background already is one table-sized
+  // pixmap, and a cached copy would hold a second one for nothing.
+  setCacheMode(QGraphicsView::CacheNone);
   setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
   setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
   setFixedSize(kTableWidth / 15, kTableHeight / 15);
@@ -67,7 +69,6 @@ void CardTable::ApplyDeck() {
 void CardTable::SetBG() {
   mBackground = mPictures.Background(mData.BGIndex(), QSize(kTableWidth / 15, kTableHeight / 15), mData.Fade(),
                                      mData.CustomColor(), Ratio());
-  resetCachedContent();
   viewport()->update();
 }
 

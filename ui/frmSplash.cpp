@@ -12,8 +12,13 @@ frmSplash::frmSplash(const QPixmap& picture, const QPixmap& words, QWidget* pare
   setAttribute(Qt::WA_DeleteOnClose);
   setFocusPolicy(Qt::StrongFocus);
   setObjectName(QStringLiteral("frmSplash"));
-  setStyleSheet(QStringLiteral("#frmSplash { background: #10301c; } QLabel { color: #f2ead0; }"));
-  setAttribute(Qt::WA_StyledBackground);
+  // Colours by palette: a style sheet would cost the first window a style
+  // sheet engine and its parse before anything shows.
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(0x10, 0x30, 0x1c));
+  pal.setColor(QPalette::WindowText, QColor(0xf2, 0xea, 0xd0));
+  setPalette(pal);
+  setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(24, 24, 24, 18);
   auto* image = new QLabel;
