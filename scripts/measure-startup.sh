@@ -77,7 +77,7 @@ between() {
       printf "%.1f\n", (e - s) / 1e6
     }' "$1" || {
     echo "no '$2' and '$3' stamps in $1:" >&2
-    cat "$1" >&2
+    cat -A "$1" >&2
     exit 1
   }
 }
@@ -97,15 +97,16 @@ fresh_store() {
 rm -f "$work"/*.ms "$work"/*.kb "$work"/*.pct
 for run in $(seq "$runs"); do
   fresh_store
-  "$stamp" "$bare" 2>"$work/bare.log"
-  between "$work/bare.log" start painted >>"$work/bare.ms"
+  "$stamp" "$bare" 2>"$work/bare-$run.log"
+  between "$work/bare-$run.log" start painted >>"$work/bare.ms"
 
   fresh_store
-  LUMBRA_TRACE_STARTUP=1 "$stamp" "$game" 2>"$work/game.log" &
+  log=$work/game-$run.log
+  LUMBRA_TRACE_STARTUP=1 "$stamp" "$game" 2>"$log" &
   game_pid=$!
-  wait_for main-painted 20 "$work/game.log"
-  between "$work/game.log" start splash-painted >>"$work/splash.ms"
-  between "$work/game.log" splash-dismissed main-painted >>"$work/main.ms"
+  wait_for main-painted 20 "$log"
+  between "$log" start splash-painted >>"$work/splash.ms"
+  between "$log" splash-dismissed main-painted >>"$work/main.ms"
   kill "$game_pid"
   wait "$game_pid" 2>/dev/null || true
   game_pid=
@@ -118,9 +119,10 @@ done
 # for the deal to settle, then read /proc.
 for run in $(seq 3); do
   fresh_store
-  LUMBRA_TRACE_STARTUP=1 "$stamp" "$game" 2>"$work/game.log" &
+  log=$work/dealt-$run.log
+  LUMBRA_TRACE_STARTUP=1 "$stamp" "$game" 2>"$log" &
   game_pid=$!
-  wait_for main-painted 20 "$work/game.log"
+  wait_for main-painted 20 "$log"
   sleep 0.5
   select=$(xdotool search --onlyvisible --pid "$game_pid" --name . | while read -r w; do
     [ "$(xwininfo -id "$w" | awk '/Width:/ { print $2 }')" -lt 900 ] && echo "$w"
