@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "PlayDate.h"
+#include "AnsweringHost.h"
 #include "RecordsHost.h"
 #include "StatFigures.h"
 #include "TempStore.h"
@@ -24,22 +25,7 @@ using lumbra::StatRecord;
 
 namespace {
 
-// Answers the records service's questions as a window would, and notes
-// what it was told.
-class AnsweringHost : public lumbra::RecordsHost {
- public:
-  bool answer = true;
-  QString saveAs;
-  QStringList informed, errors, asked;
-
-  bool AskYesNo(const QString& q) override {
-    asked << q;
-    return answer;
-  }
-  void Inform(const QString& m) override { informed << m; }
-  void ShowError(const QString& m) override { errors << m; }
-  QString AskSaveFileName(const QString&, const QString&) override { return saveAs; }
-};
+using lumbra::test::AnsweringHost;
 
 QByteArray ReadFile(const QString& path) {
   QFile f(path);

@@ -22,6 +22,7 @@
 #include "ChartControl.h"
 #include "DialogRecordsHost.h"
 #include "PlayDate.h"
+#include "AnsweringHost.h"
 #include "RecordsHost.h"
 #include "TempStore.h"
 #include "TimeText.h"
@@ -36,22 +37,7 @@ using namespace lumbra;
 
 namespace {
 
-// Answers the records service's questions as the player would, and notes
-// what it was told.
-class AnsweringHost : public RecordsHost {
- public:
-  bool answer = true;
-  QString saveAs;
-  QStringList informed, errors, asked;
-
-  bool AskYesNo(const QString& q) override {
-    asked << q;
-    return answer;
-  }
-  void Inform(const QString& m) override { informed << m; }
-  void ShowError(const QString& m) override { errors << m; }
-  QString AskSaveFileName(const QString&, const QString&) override { return saveAs; }
-};
+using lumbra::test::AnsweringHost;
 
 QDateTime At(int y, int mo, int d, int h = 12, int mi = 0) { return QDateTime(QDate(y, mo, d), QTime(h, mi)); }
 
