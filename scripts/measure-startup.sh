@@ -14,7 +14,10 @@
 #   splash        process start -> first paint of Lumbra's splash
 #   main window   splash dismissed (its 2 s timer) -> main window painted
 #   memory        VmRSS with a game dealt (Return in the game-selection window)
-#   idle CPU      utime+stime over 10 s with that game on the table
+#   idle CPU      time on a CPU over 10 s with that game on the table: the
+#                 sum over the threads of /proc/<pid>/task/*/schedstat (in
+#                 nanoseconds), and utime+stime (in clock ticks) beside it;
+#                 each run also lists the threads that ran and for how long
 # Timestamps are CLOCK_MONOTONIC: bench_stamp_exec stamps the start and
 # execs the program in the same process; the programs stamp their paints
 # (Lumbra only with LUMBRA_TRACE_STARTUP=1, see app/StartupTrace.h).
@@ -87,6 +90,33 @@ median() { sort -n | awk '{ v[NR] = $1 } END { printf "%s", (NR % 2) ? v[(NR + 1
 # CPU ticks (utime + stime) of process $1.
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
+# One line per thread of process $1: "<tid> <ns on a CPU> <name>".
+thread_ns() {
+  local t ns
+  for t in /proc/"$1"/task/*; do
+    ns=$(cut -d' ' -f1 "$t/schedstat" 2>/dev/null) || continue
+    echo "${t##*/} $ns $(cat "$t/comm" 2>/dev/null)"
+  done
+}
+
+# Per-thread CPU between the snapshots $1 and $2 (files from thread_ns) over
+# $3 seconds: prints the whole process's share of a core on standard output
+# and the threads that ran, busiest first, on standard error. A thread that
+# ended between the snapshots is not counted; one that began counts in full.
+thread_share() {
+  awk -v s="$3" '
+    NR == FNR { before[$1] = $2; next }
+    {
+      d = $2 - before[$1]
+      total += d
+      if (d > 0) { name = $3; for (i = 4; i <= NF; ++i) name = name " " $i; ran[name " (" $1 ")"] = d }
+    }
+    END {
+      printf "%.3f\n", 100 * total / 1e9 / s
+      for (t in ran) printf "    %9.2f ms  %s\n", ran[t] / 1e6, t | "sort -rn >&2"
+    }' "$1" "$2"
+}
+
 fresh_store() {
   rm -rf "$work/config" "$work/data"
   export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
@@ -94,7 +124,7 @@ fresh_store() {
 
 # The same platform and start for both programs; runs alternate so that
 # whatever else the machine does falls on both alike.
-rm -f "$work"/*.ms "$work"/*.kb "$work"/*.pct
+rm -f "$work"/*.ms "$work"/*.kb "$work"/*.pct "$work"/*.ns
 for run in $(seq "$runs"); do
   fresh_store
   "$stamp" "$bare" 2>"$work/bare-$run.log"
@@ -138,14 +168,19 @@ for run in $(seq 3); do
   done
   awk '/^VmRSS:/ { print $2 }' "/proc/$game_pid/status" >>"$work/rss.kb"
   t0=$(ticks "$game_pid")
+  thread_ns "$game_pid" >"$work/before.ns"
   sleep "$idle_seconds"
+  thread_ns "$game_pid" >"$work/after.ns"
   t1=$(ticks "$game_pid")
   awk -v d=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" -v s="$idle_seconds" \
     'BEGIN { printf "%.2f\n", 100 * d / hz / s }' >>"$work/idle.pct"
+  echo "game run $run: VmRSS $(tail -1 "$work/rss.kb") kB, idle $(tail -1 "$work/idle.pct") % of a core" \
+    "in ticks; by thread:" >&2
+  thread_share "$work/before.ns" "$work/after.ns" "$idle_seconds" >>"$work/idle-ns.pct"
+  echo "  idle $(tail -1 "$work/idle-ns.pct") % of a core by schedstat" >&2
   kill "$game_pid"
   wait "$game_pid" 2>/dev/null || true
   game_pid=
-  echo "game run $run: VmRSS $(tail -1 "$work/rss.kb") kB, idle $(tail -1 "$work/idle.pct") % of a core" >&2
 done
 
 bare_ms=$(median <"$work/bare.ms")
@@ -157,4 +192,5 @@ echo "  Lumbra, start to splash painted:        $splash_ms ms  ($(awk -v a="$spl
 echo "  Lumbra, splash dismissed to main paint: $(median <"$work/main.ms") ms"
 echo "Medians over 3 runs with a game dealt:"
 echo "  resident memory (VmRSS):                $(median <"$work/rss.kb" | awk '{ printf "%d kB = %.1f MiB", $1, $1 / 1024 }')"
-echo "  CPU while idle for ${idle_seconds} s:               $(median <"$work/idle.pct") % of a core"
+echo "  CPU while idle for ${idle_seconds} s (schedstat):   $(median <"$work/idle-ns.pct") % of a core"
+echo "  CPU while idle for ${idle_seconds} s (ticks):       $(median <"$work/idle.pct") % of a core"
