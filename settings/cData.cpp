@@ -41,6 +41,7 @@ QString cData::ReadText(const char* group, const QString& key, const QString& fa
 void cData::WriteText(const char* group, const QString& key, const QString& value) {
   mStore.setValue(Key(group, key), value);
   mStore.sync();
+  ++mRevision;
 }
 
 int16_t cData::ReadDataInt(const IntSetting& s) const {

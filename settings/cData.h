@@ -232,11 +232,16 @@ class cData {
   int16_t ReadDataInt(const IntSetting& s) const;
   void WriteDataInt(const IntSetting& s, int16_t value);
 
+  // Goes up with every write to the store made through this object, so a
+  // window that polls the store can leave it unread while this stays put.
+  uint64_t Revision() const { return mRevision; }
+
  private:
   QString ReadText(const char* group, const QString& key, const QString& fallback) const;
   void WriteText(const char* group, const QString& key, const QString& value);
 
   mutable QSettings mStore;
+  uint64_t mRevision = 0;
   QString mProdName{QStringLiteral("Lumbra")};
   QString mHelpFile;
   QStringList mGameNames;  // index 0 holds game 1

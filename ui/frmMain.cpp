@@ -314,6 +314,17 @@ void frmMain::resizeEvent(QResizeEvent* event) {
   Layout();
 }
 
+void frmMain::paintEvent(QPaintEvent* event) {
+  QMainWindow::paintEvent(event);
+  if (mPainted) return;
+  mPainted = true;
+  // The clips load once the window is on the screen, well before the first
+  // deal's "Start" sound.
+  QTimer::singleShot(0, this, [this] {
+    if (mSound) mSound->Preload();
+  });
+}
+
 void frmMain::Layout() {
   if (!mTable) return;
   QWidget* inner = centralWidget();
@@ -331,24 +342,41 @@ void frmMain::Layout() {
 
 void frmMain::UpdateStates() {
   if (!mArray) return;
-  const bool running = mData.GameRunning();
-  const bool replay = ReplayRunning();
   const cTrans& journal = mArray->Journal();
-  mGame(9)->setChecked(mData.ShowToolbar() != 0);
+  StateInputs now{.running = mData.GameRunning(),
+                  .replay = ReplayRunning(),
+                  .dealing = mDealing,
+                  .undo = journal.UndoPossible(),
+                  .redo = journal.RedoPossible(),
+                  .stopOffered = mReplay(6)->isEnabled(),
+                  .disAutoPlay = mGames->DisAutoPlay(),
+                  .storeRevision = mData.Revision(),
+                  .autoplayChecked = mGame(4)->isChecked(),
+                  .autoplayButtonChecked = Button(5)->isChecked(),
+                  .toolbarChecked = mGame(9)->isChecked()};
+  if (mShownStates && now == *mShownStates) return;
+  if (!mShownStates || mShownStates->storeRevision != now.storeRevision) {
+    mAutoplayOn = mData.Autoplay() != 0;
+    mToolbarOn = mData.ShowToolbar() != 0;
+    FillRecent();
+  }
+
+  const bool running = now.running;
+  const bool replay = now.replay;
+  mGame(9)->setChecked(mToolbarOn);
   for (QAction* a : {mFile(4), mFile(5), mFav(1), mTools(5)}) a->setEnabled(running && !mDealing);
-  mGame(4)->setChecked(mData.Autoplay() != 0);
-  mGame(4)->setEnabled(~mGames->DisAutoPlay() != 0);
+  mGame(4)->setChecked(mAutoplayOn);
+  mGame(4)->setEnabled(~now.disAutoPlay != 0);
   const bool steps = running && !replay && !mDealing;
-  mGame(1)->setEnabled(steps && journal.UndoPossible());
-  mGame(6)->setEnabled(steps && journal.UndoPossible());
-  mGame(2)->setEnabled(steps && journal.RedoPossible());
-  mGame(7)->setEnabled(steps && journal.RedoPossible());
-  mReplay(1)->setEnabled(steps && journal.RedoPossible());
-  mReplay(2)->setEnabled(steps && journal.UndoPossible());
-  mReplay(4)->setEnabled(steps && (journal.UndoPossible() || journal.RedoPossible()));
+  mGame(1)->setEnabled(steps && now.undo);
+  mGame(6)->setEnabled(steps && now.undo);
+  mGame(2)->setEnabled(steps && now.redo);
+  mGame(7)->setEnabled(steps && now.redo);
+  mReplay(1)->setEnabled(steps && now.redo);
+  mReplay(2)->setEnabled(steps && now.undo);
+  mReplay(4)->setEnabled(steps && (now.undo || now.redo));
   mFile(1)->setEnabled(!mDealing);
   for (int n = 1; n <= 5; ++n) mRecent(n)->setEnabled(!mDealing);
-  FillRecent();
 
   Button(1)->setEnabled(mFile(1)->isEnabled());
   Button(3)->setEnabled(mFile(4)->isEnabled());
@@ -358,7 +386,7 @@ void frmMain::UpdateStates() {
   Button(11)->setEnabled(mReplay(6)->isEnabled());
   Button(12)->setEnabled(mReplay(1)->isEnabled());
   Button(5)->setEnabled(mGame(4)->isEnabled());
-  Button(5)->setChecked(mData.Autoplay() != 0);
+  Button(5)->setChecked(mAutoplayOn);
 
   // No other game starts and no window opens while the cards are dealt.
   for (QAction* a : {mFile(2), mFile(7), mFav(2), mFav(4), mStat(1), mStat(2), mStat(4), mStat(6), mTools(1),
@@ -366,6 +394,12 @@ void frmMain::UpdateStates() {
     a->setEnabled(!mDealing);
   Button(2)->setEnabled(mFile(2)->isEnabled());
   Button(14)->setEnabled(mStat(1)->isEnabled());
+
+  // Taken again after the changes: the check marks now follow the store.
+  now.autoplayChecked = mGame(4)->isChecked();
+  now.autoplayButtonChecked = Button(5)->isChecked();
+  now.toolbarChecked = mGame(9)->isChecked();
+  mShownStates = now;
 }
 
 void frmMain::FillRecent() {

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "DealNumber.h"
 #include "DialogContext.h"
@@ -96,6 +97,7 @@ class frmMain : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void BuildMenus();
@@ -136,6 +138,29 @@ class frmMain : public QMainWindow {
   std::array<QAction*, 3> mDisplays{};
   std::array<QAction*, 17> mButtons{};
 
+  // Everything the menu and toolbar states are worked out from. The refresh
+  // runs ten times a second; while none of this changes it does nothing.
+  struct StateInputs {
+    bool running = false;
+    bool replay = false;
+    bool dealing = false;
+    bool undo = false;
+    bool redo = false;
+    bool stopOffered = false;
+    int16_t disAutoPlay = 0;
+    uint64_t storeRevision = 0;
+    // The check marks a click flips before its command runs.
+    bool autoplayChecked = false;
+    bool autoplayButtonChecked = false;
+    bool toolbarChecked = false;
+    bool operator==(const StateInputs&) const = default;
+  };
+  std::optional<StateInputs> mShownStates;
+  // The store's switches as last read (at mShownStates->storeRevision).
+  bool mAutoplayOn = false;
+  bool mToolbarOn = false;
+
+  bool mPainted = false;
   bool mDealing = false;
   bool mCloseAfterDeal = false;
   bool mExiting = false;

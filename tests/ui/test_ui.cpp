@@ -298,6 +298,17 @@ class TestUi : public QObject {
     QCOMPARE(win->mRecent(1)->text(), QStringLiteral("&1 Scarab"));
     QCOMPARE(win->mRecent(3)->text(), QStringLiteral("&3 Spider"));
     QVERIFY(win->mRecent(3)->isVisible() && !win->mRecent(4)->isVisible());
+
+    // With the game and the journal unchanged, a change made to the store
+    // elsewhere (a dialog) still shows at the next refresh.
+    win->UpdateStates();
+    data->ClearRecent();
+    data->SetShowToolbar(0);
+    data->SetAutoplay(1);
+    win->UpdateStates();
+    QVERIFY(win->mRecent(1)->text().isEmpty() && !win->mRecent(3)->isVisible());
+    QVERIFY(!win->mGame(9)->isChecked());
+    QVERIFY(win->mGame(4)->isChecked() && win->Button(5)->isChecked());
   }
 
   // F1 (a hidden menu item's key) opens the help: the contents with no game,

@@ -11,9 +11,9 @@ static void InitArtworkResources() { Q_INIT_RESOURCE(artwork); }
 
 namespace lumbra {
 
-cSound::cSound(const cData& data) : mData(data) {
-  InitArtworkResources();
-  // Load every clip now, so the first sound of a game is not late.
+cSound::cSound(const cData& data) : mData(data) { InitArtworkResources(); }
+
+void cSound::Preload() {
   for (const SoundSetting& s : kSounds) Effect(ClipFor(QLatin1String(s.sound)));
 }
 

@@ -15,6 +15,7 @@ class cData;
 
 class cSound {
  public:
+  // Cheap: no clip is loaded and the audio output is not opened yet.
   explicit cSound(const cData& data);
   ~cSound();
   cSound(const cSound&) = delete;
@@ -24,6 +25,12 @@ class cSound {
   // "Redo", "Win"; exact case) when its switch is on. Returns the clip it
   // started, "" when it stayed silent.
   QString PlaySound(const QString& soundName);
+
+  // Loads every clip, so that the first sound of a game is not late. Called
+  // once the window is up: loading opens the audio output, which can take a
+  // while and should not hold back the first picture. A sound played before
+  // this loads its own clip.
+  void Preload();
 
   // The clip a sound plays: its own, except that "Redo" plays "Undo".
   static QString ClipFor(const QString& soundName);
