@@ -9,6 +9,9 @@
 
 namespace lumbra {
 
+// "Won" for a won flag of 1, "Lost" for anything else.
+inline QString ResultText(int won) { return won == 1 ? QStringLiteral("Won") : QStringLiteral("Lost"); }
+
 // One ended game. Player is not stored in a score file: it is the file's owner.
 struct ScoreRecord {
   QString PlayDate;   // as written: the user's short date, a blank, long time

@@ -439,8 +439,8 @@ QString cScore::ReportText(const QDateTime& now) const {
                              QStringLiteral("Time"), QStringLiteral("Game No")});
   const std::vector<QDate>& days = Days();
   QHash<QDate, QString> shortDates;
-  const QString won = QStringLiteral("Won");
-  const QString lost = QStringLiteral("Lost");
+  const QString won = ResultText(1);
+  const QString lost = ResultText(0);
   const QString gap(5, QLatin1Char(' '));
   ReportLine l;
   for (size_t i = 0; i < mRecords.size(); ++i) {

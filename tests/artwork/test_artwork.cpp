@@ -342,13 +342,6 @@ class ArtworkTest : public QObject {
     QCOMPARE(player.PlaySound(QStringLiteral("Undo")), QStringLiteral("Undo"));
     QCOMPARE(player.PlaySound(QStringLiteral("Undo")), QStringLiteral("Undo"));
   }
-
-  void resultText() {
-    QCOMPARE(ResultText(1), QStringLiteral("Won"));
-    QCOMPARE(ResultText(0), QStringLiteral("Lost"));
-    QCOMPARE(ResultText(2), QStringLiteral("Lost"));
-    QCOMPARE(ResultText(-1), QStringLiteral("Lost"));
-  }
 };
 
 int main(int argc, char** argv) {

@@ -81,6 +81,12 @@ class RecordsTest : public QObject {
   void scoreLineKeepsTheDealNumberForm_data();
   void scoreLineKeepsTheDealNumberForm();
   void unreadableLinesAreSkipped();
+  void resultText() {
+    QCOMPARE(lumbra::ResultText(1), QStringLiteral("Won"));
+    QCOMPARE(lumbra::ResultText(0), QStringLiteral("Lost"));
+    QCOMPARE(lumbra::ResultText(2), QStringLiteral("Lost"));
+    QCOMPARE(lumbra::ResultText(-1), QStringLiteral("Lost"));
+  }
   void appendAfterACutLineStartsANewLine();
   void unwritableScoreFileIsReported_data();
   void unwritableScoreFileIsReported();

@@ -75,6 +75,5 @@ bool TileFill(QPainter& p, QSize surface, int n, qreal dpr) {
   return true;
 }
 
-QString ResultText(int result) { return result == 1 ? QStringLiteral("Won") : QStringLiteral("Lost"); }
 
 }  // namespace lumbra

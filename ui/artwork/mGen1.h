@@ -40,9 +40,6 @@ QList<QPoint> TilePositions(QSize tile, QSize surface);
 // false, drawing nothing, when `n` names no picture.
 bool TileFill(QPainter& p, QSize surface, int n, qreal dpr);
 
-// "Won" for 1, "Lost" for anything else.
-QString ResultText(int result);
-
 // Gives every card sprite, 0 to 103, the back picture `back`. Works with
 // anything indexable that holds the sprites (pointers with DeckPic).
 inline constexpr int kCardSprites = 104;

@@ -22,10 +22,6 @@ Clock SystemClock() {
   return [] { return QDateTime::currentDateTime(); };
 }
 
-QString StatusText(int16_t won) {
-  return won == 1 ? QStringLiteral("Won") : QStringLiteral("Lost");
-}
-
 QString DealText(const DealNumber& no) { return QString::fromStdString(no.Text()); }
 
 QString ShortDateText(const QDate& day, const QString& stored) {

@@ -34,7 +34,6 @@ Clock SystemClock();
 inline const QColor kKeyColour(128, 0, 0);
 inline const QColor kRunningColour(120, 0, 0);
 
-QString StatusText(int16_t won);
 QString DealText(const DealNumber& no);
 // The regional short date of a day; a date that could not be read shows
 // the text as it was stored, so the player still sees something.

@@ -114,7 +114,7 @@ QString frmHighScore::Cell(Field f, int slot, const ScoreRecord& rec) const {
     case Field::Score: return QString::number(rec.Score);
     case Field::Time: return FormatTime(rec.Time);
     case Field::Moves: return QString::number(rec.Moves);
-    case Field::Status: return stats::StatusText(rec.Won);
+    case Field::Status: return ResultText(rec.Won);
     case Field::Date: return stats::ShortDateText(mDates.Read(rec.PlayDate).date(), rec.PlayDate);
     case Field::GameNo: return stats::DealText(rec.GameNo);
   }

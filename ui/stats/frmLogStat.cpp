@@ -62,7 +62,7 @@ QString LogModel::Text(int row, int column) const {
     case kScore: return QString::number(r.Score);
     case kTime: return FormatTime(r.Time);
     case kMoves: return QString::number(r.Moves);
-    case kStatus: return stats::StatusText(r.Won);
+    case kStatus: return ResultText(r.Won);
     case kGameNo: return stats::DealText(r.GameNo);
   }
   return {};
@@ -189,7 +189,7 @@ void frmLogStat::FitColumns() {
   samples[kScore] << QStringLiteral("-88888");
   samples[kTime] << FormatTime(88 * 3600 + 59 * 60 + 59);
   samples[kMoves] << QStringLiteral("88888");
-  samples[kStatus] << stats::StatusText(0);
+  samples[kStatus] << ResultText(0);
   const int shown = std::min(mModel.rowCount(), 200);
   for (int row = 0; row < shown; ++row)
     for (int c : {kDate, kGame, kGameNo}) samples[c] << mModel.Text(row, c);

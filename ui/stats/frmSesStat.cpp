@@ -128,7 +128,7 @@ void frmSesStat::FillSummary() {
     const ScoreRecord r = mScore.GetSesGame(i);
     stats::AddRow(mSession,
                   {r.GameName, stats::DealText(r.GameNo), r.Player, FormatTime(r.Time), QString::number(r.Moves),
-                   stats::StatusText(r.Won), QString::number(r.Score)},
+                   ResultText(r.Won), QString::number(r.Score)},
                   stats::GameIcon());
   }
   stats::FeedWonLost(mSummaryChart, s.Won, s.Lost, QStringLiteral("Session"));
