@@ -13,8 +13,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
+#include "WindowBench.h"
 #include "PlayDate.h"
 #include "RecordFile.h"
 #include "RecordsHost.h"
@@ -124,10 +124,7 @@ WINDOW_BENCH(BM_LogFilterPlayer);
 }  // namespace
 
 int main(int argc, char** argv) {
-  QTemporaryDir home;
-  qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-  qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  lumbra::bench::WindowBenchHome home;
   QApplication app(argc, argv);
   lumbra::cData data;
   lumbra::cScore score(data);
