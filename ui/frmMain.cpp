@@ -437,10 +437,8 @@ void frmMain::NewGame(const QString& gName, const DealNumber& gameNo) {
   const GameAction a = mLife->NewGame(gName, gameNo);
   mDealing = false;
   if (mCloseAfterDeal) {
-    // The window was closed while the cards were dealt: the new game never
-    // began, and nothing of it stays on the table.
-    mData.SetGameRunning(false);
-    mArray->ClearTable();
+    // The window was closed while the cards were dealt: clearing the table
+    // stopped the deal, so that game never began; now close for real.
     close();
     return;
   }
