@@ -19,6 +19,7 @@
 #include <deque>
 #include <memory>
 
+#include "ArtCatalogue.h"
 #include "Ask.h"
 #include "GameDescriptionView.h"
 #include "PreviewSurface.h"
@@ -548,7 +549,8 @@ class TestDialogs : public QObject {
   // ---- Options dialog --------------------------------------------------------
 
   void customizeOpensFromTheStore() {
-    data->SetSoundCardUp(1);
+    data->SetSoundCardUp(-1);
+    data->SetSoundCardDown(1);  // no window writes 1: it reads as the default, off
     frmCustomize dlg(Ctx());
     QCOMPARE(dlg.SSTab1()->currentIndex(), 0);
     QCOMPARE(dlg.SSTab1()->tabText(3), QStringLiteral("Animation && Sounds"));
@@ -569,6 +571,25 @@ class TestDialogs : public QObject {
     // The 20 offered colours and "Custom Color" under "Colors".
     QCOMPARE(dlg.BackgroundNode(1000)->parent()->childCount(), 21);
     QVERIFY(!dlg.BackgroundNode(1021));
+  }
+
+  // A stored picture number that names nothing is drawn as the default; the
+  // dialog shows the default chosen and keeps it on OK.
+  void customizeShowsTheDefaultForNumbersThatNameNothing() {
+    const QList<int> backs = PictureNumbers(DeckGroups());
+    int gap = 501;
+    while (backs.contains(gap)) ++gap;
+    QVERIFY(gap <= 544);
+    data->SetBGIndex(999);
+    data->SetDeckIndex(static_cast<int16_t>(gap));
+    frmCustomize dlg(Ctx());
+    QCOMPARE(dlg.tvBGround()->currentItem()->text(0), QStringLiteral("Dark Green"));
+    QVERIFY(dlg.chkFade()->isEnabled());
+    QCOMPARE(dlg.tvDeck()->currentItem()->text(0), QStringLiteral("Misc 01"));
+    QCOMPARE(dlg.picDeckBack()->Deck(), 531);
+    dlg.cmdOK()->click();
+    QCOMPARE(data->BGIndex(), int16_t(1007));
+    QCOMPARE(data->DeckIndex(), int16_t(531));
   }
 
   void customizeCancelKeepsOnlyTheImmediateChanges() {
@@ -618,7 +639,7 @@ class TestDialogs : public QObject {
     QCOMPARE(data->UndoallSpeed(), int16_t(2));
     QCOMPARE(data->ReplaySpeed(), int16_t(7));
     QCOMPARE(data->SoundStart(), int16_t(0));
-    QCOMPARE(data->SoundCardUp(), int16_t(-1));  // stored as 1, written back as -1
+    QCOMPARE(data->SoundCardUp(), int16_t(0));  // stored as 1: read, shown and written back as the default
     QCOMPARE(data->SoundCardDown(), int16_t(0));
     QCOMPARE(data->BGIndex(), int16_t(1000));
     QCOMPARE(data->Fade(), int16_t(0));
