@@ -46,6 +46,7 @@ namespace {
 struct Started {
   QString game;
   DealNumber number;
+  QString player;
 };
 
 QString ReadFile(const QString& path) {
@@ -86,7 +87,10 @@ class TestDialogs : public QObject {
 
   DialogContext Ctx() {
     return DialogContext{*data, *custom, *score,
-                         [this](const QString& g, const DealNumber& n) { started.append({g, n}); },
+                         [this](const QString& g, const DealNumber& n, const QString& player) {
+                           started.append({g, n, player});
+                           return true;
+                         },
                          [this] { ++appearanceChanges; }};
   }
 
@@ -192,7 +196,7 @@ class TestDialogs : public QObject {
       QCOMPARE(started[0].game, QStringLiteral("Scarab"));
       // Used as typed, so the record shows what the player chose.
       QCOMPARE(QString::fromStdString(started[0].number.Text()), typed.trimmed());
-      QCOMPARE(data->CurPlayer(), QStringLiteral("Ann"));
+      QCOMPARE(started[0].player, QStringLiteral("Ann"));
       QCOMPARE(dlg.result(), int(QDialog::Accepted));
     } else {
       QCOMPARE(boxes, QStringList{QStringLiteral("Please enter a number between 0 and 99,999")});
@@ -286,7 +290,39 @@ class TestDialogs : public QObject {
     QCOMPARE(started.size(), 1);
     QCOMPARE(started[0].game, scarab->text(0));
     QVERIFY(started[0].number.Value() >= 0 && started[0].number.Value() <= 10000);
-    QCOMPARE(data->CurPlayer(), QStringLiteral("Bob"));
+    QCOMPARE(started[0].player, QStringLiteral("Bob"));
+  }
+
+  // The selection window start-up opens does not wait, so the Players
+  // window may change the roster under it: Play refuses a name no longer on
+  // it, says so, and offers the roster as it is now.
+  void selectRefusesAPlayerNoLongerOnTheRoster_data() {
+    QTest::addColumn<bool>("renamed");
+    QTest::newRow("renamed") << true;
+    QTest::newRow("deleted") << false;
+  }
+
+  void selectRefusesAPlayerNoLongerOnTheRoster() {
+    QFETCH(bool, renamed);
+    data->AddPlayer(QStringLiteral("Bob"));
+    frmSelect dlg(Ctx());
+    dlg.show();
+    dlg.imcPlayer()->setCurrentIndex(dlg.imcPlayer()->findText(QStringLiteral("Bob")));
+    if (renamed) QCOMPARE(data->RenamePlayer(QStringLiteral("Bob"), QStringLiteral("Robert")), QString());
+    else QCOMPARE(data->DeletePlayer(QStringLiteral("Bob")), QString());
+    dlg.cmdPlay()->click();
+    QCOMPARE(boxes, QStringList{QStringLiteral(
+                        "The player \"Bob\" is no longer in the list of players. Please choose a player again.")});
+    QVERIFY(started.isEmpty());
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(data->CurPlayer(), QStringLiteral("Player1"));
+    QStringList offered;
+    for (int i = 0; i < dlg.imcPlayer()->count(); ++i) offered << dlg.imcPlayer()->itemText(i);
+    QCOMPARE(offered, data->Players());
+    QCOMPARE(dlg.imcPlayer()->currentText(), QStringLiteral("Player1"));
+    dlg.cmdPlay()->click();
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started[0].player, QStringLiteral("Player1"));
   }
 
   // ---- Wizard ----------------------------------------------------------------
