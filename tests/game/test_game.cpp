@@ -127,6 +127,7 @@ class GameTest : public QObject {
 
   void newGameStepsAndCaption();
   void restartRecordsTheOldGameOnceAsLost();
+  void changingPlayerRecordsTheRunningGameUnderItsPlayer();
   void winIsRecordedOnceWithItsFinalCounters();
   void nothingRecordedWithoutAGame();
   void nothingStartsOrEndsDuringTheDeal();
@@ -277,6 +278,25 @@ void GameTest::restartRecordsTheOldGameOnceAsLost() {
   QCOMPARE(recorded[0].Moves, 3);
   QCOMPARE(recorded[0].Won, 0);
   QCOMPARE(s.score.SesTop(), 1);
+}
+
+// A new game that names another player ends the running game under the
+// player who played it; only then does the new player become current.
+void GameTest::changingPlayerRecordsTheRunningGameUnderItsPlayer() {
+  Services s;
+  QCOMPARE(s.data.AddPlayer(QStringLiteral("Bob")), QString());
+  QVERIFY(s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(7)).Done());
+  s.MoveCards(2);
+  QVERIFY(s.game.NewGame(QStringLiteral("Scarab"), DealNumber::FromNumber(8), QStringLiteral("Bob")).Done());
+  QCOMPARE(s.data.CurPlayer(), QStringLiteral("Bob"));
+  QVERIFY(s.game.Caption().contains(QStringLiteral("[Bob]")));
+  QVERIFY(s.Recorded().isEmpty());  // nothing of Bob's yet
+  s.data.SetCurPlayer(QStringLiteral("Player1"));
+  const QList<ScoreRecord> recorded = s.Recorded();
+  QCOMPARE(recorded.size(), 1);
+  QCOMPARE(recorded[0].GameName, QStringLiteral("Spider"));
+  QCOMPARE(recorded[0].Player, QStringLiteral("Player1"));
+  QCOMPARE(recorded[0].Moves, 2);
 }
 
 // The won game's record carries the counters as they stood at the last

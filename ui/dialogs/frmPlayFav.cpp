@@ -68,9 +68,11 @@ void frmPlayFav::Play() {
   const int row = mFav->currentRow();
   if (row < 0 || row >= mDeals.size()) return;
   const QString game = mGames->currentText();
-  const DealNumber deal = mDeals[row];
+  // Started from the list's text, the deal keeps that form: the score file
+  // and the favourites write it as text, as it was chosen.
+  const DealNumber deal = DealNumber::FromText(mDeals[row].Text());
   hide();
-  if (mCtx.NewGame) mCtx.NewGame(game, deal);
+  if (mCtx.NewGame) mCtx.NewGame(game, deal, QString());
   accept();
 }
 
