@@ -266,6 +266,7 @@ void cArray::StockPressed(int16_t /*picId*/) {
 void cArray::AfterMove() {
   const uint64_t epoch = mEpoch;
   for (int p = 0; p < mGames.Piles(Home); ++p) {
+    if (mLifting & (1U << p)) continue;
     LiftCompletedRun(p);
     if (mEpoch != epoch) return;
   }
@@ -287,9 +288,17 @@ bool cArray::LiftCompletedRun(int pile) {
   std::shared_ptr<cTrans> journal = mJournal;
   journal->StartMulti();
   for (int n = 0; n < 13; ++n) {
+    // The King's own check may lift a run lying right under this one.
+    if (n < 12)
+      mLifting |= 1U << pile;
+    else
+      mLifting &= ~(1U << pile);
     MoveCard(GetTopPicID(Home, pile), Goal, dest, static_cast<int16_t>(GetTop(Goal, dest) + 1),
              kPlayerMove, 3, 0, 0);
-    if (mEpoch != epoch) return true;
+    if (mEpoch != epoch) {
+      mLifting &= ~(1U << pile);
+      return true;
+    }
   }
   journal->EndMulti();
   return true;
