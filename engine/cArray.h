@@ -132,10 +132,7 @@ class cArray {
   uint64_t mEpoch = 0;
   uint64_t mWonEpoch = ~uint64_t{0};
   bool mDealing = false;
-  // Piles whose run is on its way to a foundation: a rule that lets an Ace
-  // lie under an Ace would otherwise start a second lift of the same pile
-  // halfway through the first, which then runs out of cards.
-  uint32_t mLifting = 0;
+  uint64_t mLiftEpoch = ~uint64_t{0};  // the table a lift is running on
 };
 
 }  // namespace lumbra

@@ -9,6 +9,7 @@ packages=(
   libqt6svg6 qt6-qpa-plugins libgl-dev libqt6opengl6-dev
   libbenchmark-dev
   fonts-dejavu-core
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
