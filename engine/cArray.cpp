@@ -9,6 +9,17 @@
 
 namespace lumbra {
 
+namespace {
+// Holds a flag set for as long as a scope runs, however it is left.
+struct Raised {
+  explicit Raised(bool& flag) : mFlag(flag) { mFlag = true; }
+  ~Raised() { mFlag = false; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+  bool& mFlag;
+};
+}  // namespace
+
 cArray::cArray(cGames& games, TableHost& host)
     : mGames(games), mHost(host), mJournal(std::make_shared<cTrans>(*this)) {
   mGames.AttachTable(this);
@@ -51,6 +62,7 @@ int16_t cArray::ClosedCards(int pile) const {
 }
 
 void cArray::Init(const DealNumber& gameNo) {
+  Changing();
   ++mEpoch;
   mTotalCards = std::clamp<int16_t>(mGames.TotalCards(), 0, kMaxCards);
   mGrid.assign(static_cast<std::size_t>(kCellKinds * kMaxPiles * (mTotalCards + 1)), -1);
@@ -109,11 +121,7 @@ void cArray::ShowMarkers() {
 
 void cArray::BuildAndDeal() {
   const uint64_t epoch = mEpoch;
-  mDealing = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{mDealing};
+  const Raised dealing(mDealing);
 
   ShowMarkers();
   for (int16_t id = 0; id < mTotalCards; ++id) {
@@ -137,6 +145,7 @@ void cArray::BuildAndDeal() {
 }
 
 void cArray::ClearTable() {
+  Changing();
   ++mEpoch;
   for (int16_t id = 0; id < kMaxCards; ++id) {
     CardRecord& c = mCard[static_cast<std::size_t>(id)];
@@ -151,6 +160,7 @@ void cArray::ClearTable() {
 }
 
 void cArray::SetUpPosition(const std::vector<Placement>& cards) {
+  Changing();
   ++mEpoch;
   std::fill(mGrid.begin(), mGrid.end(), int16_t{-1});
   std::fill(mTop.begin(), mTop.end(), int16_t{-1});
@@ -173,6 +183,7 @@ void cArray::SetUpPosition(const std::vector<Placement>& cards) {
 }
 
 void cArray::SetFace(int16_t picId, int32_t faceMode) {
+  Changing();
   mCard[static_cast<std::size_t>(picId)].FaceMode = faceMode;
   mHost.CardTurned(picId);
 }
@@ -224,6 +235,7 @@ int32_t cArray::MoveCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dP
 
 void cArray::PlaceCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod,
                        int16_t speed, int32_t dFace) {
+  Changing();
   const int x = mGames.GetCordX(dCell, dPile, dPos);
   const int y = mGames.GetCordY(dCell, dPile, dPos);
   CardRecord& c = mCard[static_cast<std::size_t>(picId)];
@@ -271,10 +283,24 @@ void cArray::StockPressed(int16_t /*picId*/) {
 }
 
 void cArray::AfterMove() {
+  // Each card of a lifted run travels through MoveCard, which comes back
+  // here. Lifting again from in there would take cards from under the run
+  // still on its way, and the outer lift would then move cards that are no
+  // longer on the pile. So a lift runs to its end first; the pile it came
+  // from is looked at again afterwards, as a run may lie right under it.
+  // A game started from inside the lift (from the game-won announcement)
+  // has a table of its own, which is checked as usual.
+  if (mLiftEpoch == mEpoch) return;
   const uint64_t epoch = mEpoch;
+  struct Lifting {
+    uint64_t& mark;
+    uint64_t before;
+    ~Lifting() { mark = before; }
+  } lifting{mLiftEpoch, mLiftEpoch};
+  mLiftEpoch = epoch;
   for (int p = 0; p < mGames.Piles(Home); ++p) {
-    LiftCompletedRun(p);
-    if (mEpoch != epoch) return;
+    while (LiftCompletedRun(p))
+      if (mEpoch != epoch) return;
   }
 }
 
