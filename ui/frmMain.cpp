@@ -12,6 +12,7 @@
 
 #include "CardTable.h"
 #include "HelpWindow.h"
+#include "WindowPlacement.h"
 #include "ProductArt.h"
 #include "ToolIcons.h"
 #include "cSound.h"
@@ -51,6 +52,7 @@ QAction* Item(QMenu* menu, const QString& caption, const QKeySequence& key = {})
 }  // namespace
 
 frmMain::frmMain(cData& data, QWidget* parent) : QMainWindow(parent), mData(data) {
+  DialogPlacer::Install(this);
   auto* central = new QWidget;
   setCentralWidget(central);
   mToolbar = new QToolBar(central);
