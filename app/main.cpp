@@ -1,10 +1,11 @@
-// Start-up: the settings first, then the splash, then the main window.
+// Start-up: the services first (the settings store among them), then the
+// splash, then the main window. The window goes before the services.
 
 #include <QApplication>
 #include <QPointer>
 #include <memory>
 
-#include "cData.h"
+#include "Services.h"
 #include "frmMain.h"
 #include "ProductArt.h"
 #include "StartupTrace.h"
@@ -33,9 +34,8 @@ int main(int argc, char* argv[]) {
   QApplication::setOrganizationName(QStringLiteral("Lumbra"));
   QApplication::setApplicationVersion(QStringLiteral("2.0"));
 
-  auto data = std::make_unique<lumbra::cData>();
-  data->InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm"));
-  QApplication::setApplicationName(data->ProdName());
+  auto services = std::make_unique<lumbra::Services>();
+  QApplication::setApplicationName(services->data.ProdName());
   QApplication::setWindowIcon(lumbra::AppIcon());
 
   std::unique_ptr<lumbra::frmMain> main;
@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
   if (trace) trace->WatchFirstPaint(splash, "splash");
   QObject::connect(splash, &lumbra::frmSplash::Done, [&] {
     if (trace) lumbra::StartupTrace::Mark("splash-dismissed");
-    main = std::make_unique<lumbra::frmMain>(*data);
+    main = std::make_unique<lumbra::frmMain>(*services);
     if (trace) trace->WatchFirstPaint(main.get(), "main");
     main->show();
     main->ShowSelection();
@@ -55,6 +55,6 @@ int main(int argc, char* argv[]) {
   splash->show();
   const int rc = app.exec();
   main.reset();
-  data.reset();
+  services.reset();
   return rc;
 }

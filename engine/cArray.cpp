@@ -9,12 +9,37 @@
 
 namespace lumbra {
 
-cArray::cArray(cGames& games, TableHost& host)
-    : mGames(games), mHost(host), mJournal(std::make_shared<cTrans>(*this)) {
+namespace {
+// What a table without a window shows and hears: nothing, and no game runs.
+SpriteHost& NoSprites() {
+  static SpriteHost none;
+  return none;
+}
+class NoPlay : public PlayHost {
+ public:
+  bool GameRunning() const override { return false; }
+};
+PlayHost& NoEvents() {
+  static NoPlay none;
+  return none;
+}
+}  // namespace
+
+cArray::cArray(cGames& games) : cArray(games, NoSprites(), NoEvents()) {}
+
+cArray::cArray(cGames& games, SpriteHost& sprites, PlayHost& play)
+    : mGames(games), mSprites(&sprites), mEvents(&play), mJournal(std::make_shared<cTrans>(*this)) {
   mGames.AttachTable(this);
   mTop.assign(kCellKinds * kMaxPiles, -1);
   mGrid.assign(static_cast<std::size_t>(kCellKinds * kMaxPiles), -1);
 }
+
+void cArray::Attach(SpriteHost& sprites, PlayHost& play) {
+  mSprites = &sprites;
+  mEvents = &play;
+}
+
+void cArray::Detach() { Attach(NoSprites(), NoEvents()); }
 
 cArray::~cArray() { mGames.AttachTable(nullptr); }
 
@@ -83,8 +108,8 @@ void cArray::AssignCards() {
       case 2: c.mSuit = static_cast<int16_t>((e % 52) / 13); break;
       default: c.mSuit = 0; break;
     }
-    mHost.CardAssigned(id);
-    mHost.CardToFront(id);
+    mSprites->CardAssigned(id);
+    mSprites->CardToFront(id);
   }
 }
 
@@ -92,11 +117,11 @@ void cArray::NewJournal() { mJournal = std::make_shared<cTrans>(*this); }
 
 void cArray::ShowMarkers() {
   for (int16_t p = 0; p < std::min<int>(mGames.Piles(Goal), kMaxGoalPiles); ++p)
-    mHost.ShowMarker(MarkerSet::Goal, p, 13, mGames.GetCordX(Goal, p, 0), mGames.GetCordY(Goal, p, 0));
+    mSprites->ShowMarker(MarkerSet::Goal, p, 13, mGames.GetCordX(Goal, p, 0), mGames.GetCordY(Goal, p, 0));
   const int16_t empty = mGames.EmptyNum() == kAnyCard ? int16_t{14} : mGames.EmptyNum();
   for (int16_t p = 0; p < std::min<int>(mGames.Piles(Home), kMaxHomePiles); ++p)
-    mHost.ShowMarker(MarkerSet::Home, p, empty, mGames.GetCordX(Home, p, 0), mGames.GetCordY(Home, p, 0));
-  mHost.ShowMarker(MarkerSet::Stock, 0, static_cast<int16_t>(mGames.StockNum() + 14),
+    mSprites->ShowMarker(MarkerSet::Home, p, empty, mGames.GetCordX(Home, p, 0), mGames.GetCordY(Home, p, 0));
+  mSprites->ShowMarker(MarkerSet::Stock, 0, static_cast<int16_t>(mGames.StockNum() + 14),
                    mGames.GetCordX(Stock, 0, 0), mGames.GetCordY(Stock, 0, 0));
 }
 
@@ -113,7 +138,7 @@ void cArray::BuildAndDeal() {
     MoveCard(id, Stock, 0, static_cast<int16_t>(GetTop(Stock, 0) + 1), kDealMove, 0, 0, 1);
     if (mEpoch != epoch) return;
   }
-  mHost.PlaySound("Start");
+  mEvents->PlaySound("Start");
 
   const int cards = mGames.Cards(Home);
   const int piles = std::min<int>(mGames.Piles(Home), kMaxHomePiles);
@@ -129,6 +154,17 @@ void cArray::BuildAndDeal() {
   }
 }
 
+bool cArray::NewDeal(const DealNumber& gameNo) {
+  Init(gameNo);
+  const uint64_t deal = mEpoch;
+  AssignCards();
+  NewJournal();  // nothing of the previous deal can be undone
+  BuildAndDeal();
+  if (mEpoch != deal) return false;
+  AfterMove();  // a deal may already hold a completed run
+  return true;
+}
+
 void cArray::ClearTable() {
   ++mEpoch;
   for (int16_t id = 0; id < kMaxCards; ++id) {
@@ -136,11 +172,11 @@ void cArray::ClearTable() {
     c.Visible = false;
     c.Cell = c.Pile = c.Pos = 0;
     c.mSuit = c.mNum = c.mSuitPile = 0;
-    mHost.CardShown(id, false);
+    mSprites->CardShown(id, false);
   }
   std::fill(mGrid.begin(), mGrid.end(), int16_t{-1});
   std::fill(mTop.begin(), mTop.end(), int16_t{-1});
-  mHost.HideMarkers();
+  mSprites->HideMarkers();
 }
 
 void cArray::SetUpPosition(const std::vector<Placement>& cards) {
@@ -161,20 +197,20 @@ void cArray::SetUpPosition(const std::vector<Placement>& cards) {
     c.Visible = true;
     mGrid[Index(p.cell, p.pile, pos)] = p.picId;
     mTop[Index(p.cell, p.pile)] = pos;
-    mHost.CardMoved(p.picId);
+    mSprites->CardMoved(p.picId);
   }
 }
 
 void cArray::SetFace(int16_t picId, int32_t faceMode) {
   mCard[static_cast<std::size_t>(picId)].FaceMode = faceMode;
-  mHost.CardTurned(picId);
+  mSprites->CardTurned(picId);
 }
 
 void cArray::SetPosition(int16_t picId, int left, int top) {
   CardRecord& c = mCard[static_cast<std::size_t>(picId)];
   c.Left = left;
   c.Top = top;
-  mHost.CardMoved(picId);
+  mSprites->CardMoved(picId);
 }
 
 int32_t cArray::MoveCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod,
@@ -211,7 +247,7 @@ int32_t cArray::MoveCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dP
     AfterMove();
     if (mEpoch != epoch) return tMod;
   }
-  if (mHost.GameRunning()) CheckWin();
+  if (mEvents->GameRunning()) CheckWin();
   return tMod;
 }
 
@@ -220,29 +256,29 @@ void cArray::PlaceCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos
   const int x = mGames.GetCordX(dCell, dPile, dPos);
   const int y = mGames.GetCordY(dCell, dPile, dPos);
   CardRecord& c = mCard[static_cast<std::size_t>(picId)];
-  mHost.CardToFront(picId);
+  mSprites->CardToFront(picId);
   c.Visible = true;
-  mHost.CardShown(picId, true);
+  mSprites->CardShown(picId, true);
   if (speed >= 1) {
     const double l = c.Left, t = c.Top;
     for (int i = 1; i <= speed; ++i) {
       c.Left = RoundToInt(l + (x - l) * i / speed);
       c.Top = RoundToInt(t + (y - t) * i / speed);
-      mHost.CardMoved(picId);
-      mHost.Repaint();
+      mSprites->CardMoved(picId);
+      mSprites->Repaint();
     }
   }
   c.Left = x;
   c.Top = y;
-  mHost.CardMoved(picId);
-  if (speed >= 1) mHost.Repaint();
+  mSprites->CardMoved(picId);
+  if (speed >= 1) mSprites->Repaint();
   SetFace(picId, dFace != 0 ? 1 : 0);
   if (tMod != kDealMove) mGrid[Index(c.Cell, c.Pile, c.Pos)] = -1;
   c.Cell = dCell;
   c.Pile = dPile;
   c.Pos = dPos;
   mGrid[Index(dCell, dPile, dPos)] = picId;
-  if (tMod == kDealMove) mHost.LetEventsRun();
+  if (tMod == kDealMove) mEvents->LetEventsRun();
 }
 
 void cArray::DealRow() {
@@ -299,7 +335,7 @@ void cArray::CheckWin() {
   if (mWonEpoch == mEpoch) return;  // announced already for this deal
   if (mTotalCards > 0 && TotalGoalCards() == mTotalCards) {
     mWonEpoch = mEpoch;
-    mHost.GameWon();
+    mEvents->GameWon();
   }
 }
 

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "DealNumber.h"
-#include "TableHost.h"
+#include "PlayHost.h"
+#include "SpriteHost.h"
 #include "Types.h"
 
 namespace lumbra {
@@ -45,7 +46,10 @@ enum MoveKind : int32_t {
 
 class cArray {
  public:
-  cArray(cGames& games, TableHost& host);
+  // Without hosts the table shows nothing and no game runs until the
+  // window (or a test) attaches its own.
+  explicit cArray(cGames& games);
+  cArray(cGames& games, SpriteHost& sprites, PlayHost& play);
   ~cArray();
   cArray(const cArray&) = delete;
   cArray& operator=(const cArray&) = delete;
@@ -70,6 +74,11 @@ class cArray {
   const cTrans& Journal() const { return *mJournal; }
   std::shared_ptr<cTrans> JournalPtr() { return mJournal; }
   void BuildAndDeal();
+  // Lays out deal gameNo of the loaded definition as a new game does:
+  // shuffle, identities, an empty journal, the deal and its first run check.
+  // False when the deal was stopped (the table cleared or laid out anew
+  // while the deal let events run); the table is then someone else's.
+  bool NewDeal(const DealNumber& gameNo);
   // Hides every card and marker and gives every card the neutral address.
   void ClearTable();
   bool Dealing() const { return mDealing; }
@@ -93,7 +102,7 @@ class cArray {
   void SetFace(int16_t picId, int32_t faceMode);
   // Puts a card's sprite at a position without changing its address (drags).
   void SetPosition(int16_t picId, int left, int top);
-  void BringToFront(int16_t picId) { mHost.CardToFront(picId); }
+  void BringToFront(int16_t picId) { mSprites->CardToFront(picId); }
 
   // Lays out a position directly: each listed card goes on top of its pile
   // with the given face, without animation or journal; every card not
@@ -107,7 +116,11 @@ class cArray {
   void SetUpPosition(const std::vector<Placement>& cards);
 
   const cGames& Games() const { return mGames; }
-  TableHost& Host() { return mHost; }
+  // Who shows the sprites and who hears what play announces.
+  void Attach(SpriteHost& sprites, PlayHost& play);
+  void Detach();
+  SpriteHost& Sprites() { return *mSprites; }
+  PlayHost& Events() { return *mEvents; }
 
  private:
   std::size_t Index(int cell, int pile) const {
@@ -122,7 +135,8 @@ class cArray {
   bool LiftCompletedRun(int pile);
 
   cGames& mGames;
-  TableHost& mHost;
+  SpriteHost* mSprites;
+  PlayHost* mEvents;
   std::shared_ptr<cTrans> mJournal;
   int16_t mTotalCards = 0;
   std::vector<int16_t> mGrid;

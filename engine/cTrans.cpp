@@ -34,7 +34,7 @@ bool cTrans::Undo(int16_t& speed) {
     if (mTransID < 1) return false;
     const TransRecord t = mRecords[static_cast<std::size_t>(mTransID)];
     if (t.Multi == 1) speed = 4;
-    if (speed > 4) mTable.Host().PlaySound("Undo");
+    if (speed > 4) mTable.Events().PlaySound("Undo");
     if (t.tMod == kTurnedUp) Turn(t.SCell, t.SPile, static_cast<int16_t>(t.SPos - 1), 1);
     mTable.MoveCard(t.PicID, t.SCell, t.SPile, t.SPos, kJournalMove, speed, t.mCards, 0);
     if (mTable.Epoch() != epoch) return true;
@@ -53,7 +53,7 @@ bool cTrans::Redo(int16_t& speed) {
     if (mRecords[static_cast<std::size_t>(mTransID)].Multi == 1) speed = 4;
     ++mTransID;
     const TransRecord t = mRecords[static_cast<std::size_t>(mTransID)];
-    if (speed > 4) mTable.Host().PlaySound("Redo");
+    if (speed > 4) mTable.Events().PlaySound("Redo");
     mTable.MoveCard(t.PicID, t.DCell, t.DPile, t.DPos, kJournalMove, speed, t.mCards, 0);
     if (mTable.Epoch() != epoch) return true;
     if (t.tMod == kTurnedUp) Turn(t.SCell, t.SPile, static_cast<int16_t>(t.SPos - 1), 0);

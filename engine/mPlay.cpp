@@ -7,7 +7,7 @@
 namespace lumbra {
 
 void mPlay::CardMouseDown(int16_t picId, double x, double y) {
-  if (!mTable.Host().GameRunning()) return;
+  if (!mTable.Events().GameRunning()) return;
   const CardRecord& c = mTable.Card(picId);
   mDragCards = 0;
   mDownX = RoundToInt(x);
@@ -24,7 +24,7 @@ void mPlay::CardMouseDown(int16_t picId, double x, double y) {
     for (int i = 1; i <= p.n; ++i)
       mTable.BringToFront(mTable.GetPicID(Home, c.Pile, c.Pos + i));
   }
-  mTable.Host().PlaySound("CardDown");
+  mTable.Events().PlaySound("CardDown");
 }
 
 void mPlay::PlaceRun(int16_t picId, int left, int top, bool toFront) {
@@ -37,24 +37,24 @@ void mPlay::PlaceRun(int16_t picId, int left, int top, bool toFront) {
     mTable.SetPosition(id, left, top + kFanStep * i);
     if (toFront) mTable.BringToFront(id);
   }
-  mTable.Host().Repaint();
+  mTable.Sprites().Repaint();
 }
 
 void mPlay::CardMouseMove(int16_t picId, double x, double y) {
-  if (!mTable.Host().GameRunning() || !mDragOn) return;
+  if (!mTable.Events().GameRunning() || !mDragOn) return;
   const CardRecord& c = mTable.Card(picId);
   PlaceRun(picId, RoundToInt(c.Left + x - mDownX), RoundToInt(c.Top + y - mDownY), true);
 }
 
 void mPlay::CardMouseUp(int16_t picId) {
-  if (!mTable.Host().GameRunning() || !mDragOn) return;
+  if (!mTable.Events().GameRunning() || !mDragOn) return;
   mDragOn = false;
   const DropTarget d = FindDropTarget(mTable, picId, mDragCards);
   if (d.found)
     mTable.MoveCard(picId, d.DCell, d.DPile, d.DPos, kPlayerMove, 3, d.mCards, 0);
   else
     PlaceRun(picId, mDownLeft, mDownTop, false);
-  mTable.Host().PlaySound("CardUp");
+  mTable.Events().PlaySound("CardUp");
 }
 
 }  // namespace lumbra

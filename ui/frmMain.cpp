@@ -33,7 +33,6 @@
 #include "frmSesStat.h"
 #include "cScore.h"
 #include "mCounters.h"
-#include "mGame.h"
 #include "mSelect.h"
 #include "TimeText.h"
 
@@ -50,7 +49,8 @@ QAction* Item(QMenu* menu, const QString& caption, const QKeySequence& key = {})
 }
 }  // namespace
 
-frmMain::frmMain(cData& data, QWidget* parent) : QMainWindow(parent), mData(data) {
+frmMain::frmMain(Services& services, QWidget* parent)
+    : QMainWindow(parent), GameHost(services.data), mServices(services), mData(services.data) {
   auto* central = new QWidget;
   setCentralWidget(central);
   mToolbar = new QToolBar(central);
@@ -63,7 +63,7 @@ frmMain::frmMain(cData& data, QWidget* parent) : QMainWindow(parent), mData(data
   QPalette pal = mPicMain->palette();
   pal.setColor(QPalette::Window, QColor(24, 32, 26));
   mPicMain->setPalette(pal);
-  mTable = new CardTable(mData, mPicMain);
+  mCardTable = new CardTable(mData, mPicMain);
   BuildMenus();
   BuildToolbar();
 
@@ -189,7 +189,7 @@ void frmMain::BuildMenus() {
   // Every other window is modal over the main window and built afresh.
   const auto opens = [this](QAction* a, auto make) {
     connect(a, &QAction::triggered, this, [this, make] {
-      if (mArray && mArray->Dealing()) return;
+      if (Table().Dealing()) return;
       auto dlg = make();
       if (!dlg) return;
       dlg->exec();
@@ -209,10 +209,10 @@ void frmMain::BuildMenus() {
   opens(mFile(7), [this] { return std::make_unique<frmChoose>(Context(), this); });
   opens(mFav(2), [this] { return std::make_unique<frmOrgFav>(Context(), this); });
   opens(mFav(4), [this] { return std::make_unique<frmPlayFav>(Context(), this); });
-  opens(mStat(1), [this] { return std::make_unique<frmGameStat>(mData, *mScoreSvc, this); });
-  opens(mStat(2), [this] { return std::make_unique<frmSesStat>(mData, *mScoreSvc, this); });
-  opens(mStat(4), [this] { return std::make_unique<frmHighScore>(mData, *mScoreSvc, this); });
-  opens(mStat(6), [this] { return std::make_unique<frmLogStat>(mData, *mScoreSvc, this); });
+  opens(mStat(1), [this] { return std::make_unique<frmGameStat>(mData, mServices.score, this); });
+  opens(mStat(2), [this] { return std::make_unique<frmSesStat>(mData, mServices.score, this); });
+  opens(mStat(4), [this] { return std::make_unique<frmHighScore>(mData, mServices.score, this); });
+  opens(mStat(6), [this] { return std::make_unique<frmLogStat>(mData, mServices.score, this); });
   opens(mTools(1), [this] { return std::make_unique<frmCustomize>(Context(), this); });
   opens(mTools(3), [this] { return std::make_unique<frmPlayers>(Context(), this); });
   opens(mTools(7), [this] { return std::make_unique<frmGamesWizard>(Context(), this); });
@@ -260,33 +260,25 @@ void frmMain::BuildToolbar() {
 }
 
 void frmMain::StartServices() {
-  mGames = std::make_unique<cGames>();
-  mArray = std::make_unique<cArray>(*mGames, *mTable);
-  mScoreSvc = std::make_unique<cScore>(mData);
-  mCustom = std::make_unique<cCustom>(*mGames, std::filesystem::path(mData.AppDir().toStdString()));
-  mCounter = std::make_unique<mCounters>(mData, *mArray);
-  mLife = std::make_unique<lumbra::mGame>(mData, *mCustom, *mArray, *mScoreSvc, *mTable, *mCounter);
-  QDir().mkpath(mData.AppDir());
-  mCustom->Init();
-  const auto names = mCustom->AllNames();
-  mData.SetTotalGames(static_cast<int16_t>(names.size()));
-  for (std::size_t i = 0; i < names.size(); ++i)
-    mData.SetGame(static_cast<int>(i + 1), QString::fromStdString(names[i]));
-  mData.SetSesStartTime(QDateTime::currentDateTime());
-  mTable->CreateSprites(*mArray);
+  mServices.Start();
+  mServices.Attach(*mCardTable, *this);
+  mCardTable->CreateSprites(Table());
   FillRecent();
   Layout();
   SetBG();
-  mData.EnsureFirstPlayer();
-
   mSound = std::make_unique<cSound>(mData);
-  mTable->Sound = [this](const QString& name) { mSound->PlaySound(name); };
-  mTable->Won = [this] { GameWon(); };
-  mTable->Caption = [this](const QString& caption) { setWindowTitle(caption); };
-  mTable->Recent = [this] { FillRecent(); };
 }
 
-void frmMain::SetBG() { mTable->SetBG(); }
+void frmMain::SetBG() { mCardTable->SetBG(); }
+
+void frmMain::LetEventsRun() {
+  mCardTable->RepaintNow();
+  QApplication::processEvents();
+}
+
+void frmMain::OnPlaySound(const QString& name) {
+  if (mSound) mSound->PlaySound(name);
+}
 
 void frmMain::ShutDown() {
   if (mShutDown) return;
@@ -295,15 +287,10 @@ void frmMain::ShutDown() {
   tmrTime.stop();
   StopReplay();
   if (mHelpWindow) mHelpWindow->close();
-  // The sprites read the table model's records: they go first.
-  delete mTable;
-  mTable = nullptr;
-  mLife.reset();
-  mCounter.reset();
-  mCustom.reset();
-  mScoreSvc.reset();
-  mArray.reset();
-  mGames.reset();
+  // The services outlive the window: nothing may call back into it.
+  mServices.Detach();
+  delete mCardTable;
+  mCardTable = nullptr;
   mSound.reset();
 }
 
@@ -326,7 +313,7 @@ void frmMain::paintEvent(QPaintEvent* event) {
 }
 
 void frmMain::Layout() {
-  if (!mTable) return;
+  if (!mCardTable) return;
   QWidget* inner = centralWidget();
   const int band = kToolbarBand * mData.ShowToolbar();
   const int bandPx = qRound(band / double(kTwipsPerPixel));
@@ -335,21 +322,21 @@ void frmMain::Layout() {
   if (!isMinimized()) mPicMain->setGeometry(0, bandPx, inner->width(), qMax(0, inner->height() - bandPx));
   // The table keeps its size, hangs from the top and is centred across.
   const double leftTwips = (mPicMain->width() * double(kTwipsPerPixel) - kTableWidth) / 2 - 20;
-  mTable->move(qRound(leftTwips / kTwipsPerPixel), 0);
+  mCardTable->move(qRound(leftTwips / kTwipsPerPixel), 0);
 }
 
 // ---- States -----------------------------------------------------------------
 
 void frmMain::UpdateStates() {
-  if (!mArray) return;
-  const cTrans& journal = mArray->Journal();
+  if (mShutDown) return;
+  const cTrans& journal = Table().Journal();
   StateInputs now{.running = mData.GameRunning(),
                   .replay = ReplayRunning(),
                   .dealing = mDealing,
                   .undo = journal.UndoPossible(),
                   .redo = journal.RedoPossible(),
                   .stopOffered = mReplay(6)->isEnabled(),
-                  .disAutoPlay = mGames->DisAutoPlay(),
+                  .disAutoPlay = mServices.games.DisAutoPlay(),
                   .storeRevision = mData.Revision(),
                   .autoplayChecked = mGame(4)->isChecked(),
                   .autoplayButtonChecked = Button(5)->isChecked(),
@@ -414,8 +401,8 @@ void frmMain::FillRecent() {
 }
 
 void frmMain::ClockTick() {
-  if (!mArray) return;
-  const ClockDisplay d = mCounter->ClockTick();
+  if (mShutDown) return;
+  const ClockDisplay d = mServices.counters.ClockTick();
   mScore()->setText(d.Score);
   mTime()->setText(d.Time);
   mMoves()->setText(d.Moves);
@@ -423,7 +410,7 @@ void frmMain::ClockTick() {
 
 // ---- Lifecycle --------------------------------------------------------------
 
-bool frmMain::MayChangeGame() const { return mLife && !mArray->Dealing(); }
+bool frmMain::MayChangeGame() const { return !mShutDown && !mServices.table.Dealing(); }
 
 void frmMain::Report(const QString& message) {
   if (!message.isEmpty()) QMessageBox::warning(this, mData.ProdName(), message);
@@ -434,7 +421,7 @@ void frmMain::NewGame(const QString& gName, const DealNumber& gameNo) {
   StopReplay();
   mDealing = true;
   UpdateStates();
-  const GameAction a = mLife->NewGame(gName, gameNo);
+  const GameAction a = mServices.life.NewGame(gName, gameNo);
   mDealing = false;
   if (mCloseAfterDeal) {
     // The window was closed while the cards were dealt: clearing the table
@@ -449,8 +436,8 @@ void frmMain::NewGame(const QString& gName, const DealNumber& gameNo) {
 void frmMain::EndGame(int won) {
   if (!MayChangeGame()) return;
   StopReplay();
-  mTable->Play()->Cancel();
-  const GameAction a = mLife->EndGame(static_cast<int16_t>(won));
+  mCardTable->Play()->Cancel();
+  const GameAction a = mServices.life.EndGame(static_cast<int16_t>(won));
   Report(a.Message);
 }
 
@@ -475,28 +462,28 @@ void frmMain::PlayRecent(int n) {
 void frmMain::Undo() {
   if (!mGame(1)->isEnabled()) return;
   int16_t speed = mData.UndoSpeed();
-  mArray->Journal().Undo(speed);
+  Table().Journal().Undo(speed);
   UpdateStates();
 }
 
 void frmMain::Redo() {
   if (!mGame(2)->isEnabled()) return;
   int16_t speed = mData.UndoSpeed();
-  mArray->Journal().Redo(speed);
+  Table().Journal().Redo(speed);
   UpdateStates();
 }
 
 void frmMain::UndoAll() {
   if (!mGame(6)->isEnabled()) return;
   int16_t speed = mData.UndoallSpeed();
-  mArray->Journal().UndoAll(speed);
+  Table().Journal().UndoAll(speed);
   UpdateStates();
 }
 
 void frmMain::RedoAll() {
   if (!mGame(7)->isEnabled()) return;
   int16_t speed = mData.UndoallSpeed();
-  mArray->Journal().RedoAll(speed);
+  Table().Journal().RedoAll(speed);
   UpdateStates();
 }
 
@@ -505,7 +492,7 @@ void frmMain::ToggleAutoplay() {
     mData.SetAutoplay(0);
   } else {
     mData.SetAutoplay(1);
-    if (mData.GameRunning() && !mDealing) mArray->AfterMove();
+    if (mData.GameRunning() && !mDealing) Table().AfterMove();
   }
   UpdateStates();
 }
@@ -529,7 +516,7 @@ void frmMain::ReplayBack() {
 void frmMain::ReplayAll() {
   if (!mReplay(4)->isEnabled()) return;
   int16_t speed = 1;
-  mArray->Journal().UndoAll(speed);
+  Table().Journal().UndoAll(speed);
   StartReplay(tmrForward);
 }
 
@@ -550,7 +537,7 @@ void frmMain::ForwardTick() {
   tmrBackward.stop();
   mReplay(6)->setEnabled(true);
   int16_t speed = mData.ReplaySpeed();
-  if (!mData.GameRunning() || !mArray->Journal().Redo(speed)) StopReplay();
+  if (!mData.GameRunning() || !Table().Journal().Redo(speed)) StopReplay();
   UpdateStates();
 }
 
@@ -558,13 +545,13 @@ void frmMain::BackwardTick() {
   tmrForward.stop();
   mReplay(6)->setEnabled(true);
   int16_t speed = mData.ReplaySpeed();
-  if (!mData.GameRunning() || !mArray->Journal().Undo(speed)) StopReplay();
+  if (!mData.GameRunning() || !Table().Journal().Undo(speed)) StopReplay();
   UpdateStates();
 }
 
 void frmMain::AddToFavorites() {
   if (!mData.GameRunning()) return;
-  const RecordResult r = mScoreSvc->AddFav(mData.CurGName(), mData.CurGNo());
+  const RecordResult r = mServices.score.AddFav(mData.CurGName(), mData.CurGNo());
   if (!r) return Report(r.Message);
   QMessageBox::information(this, mData.ProdName(),
                            QStringLiteral("Game <%1> Successfully Added to Favorites Under <%2> Folder")
@@ -572,10 +559,10 @@ void frmMain::AddToFavorites() {
 }
 
 DialogContext frmMain::Context() {
-  return DialogContext{mData, *mCustom, *mScoreSvc,
+  return DialogContext{mData, mServices.custom, mServices.score,
                        [this](const QString& gName, const DealNumber& gameNo) { NewGame(gName, gameNo); },
                        [this] {
-                         mTable->ApplyDeck();
+                         mCardTable->ApplyDeck();
                          SetBG();
                          Layout();
                        }};
@@ -590,7 +577,7 @@ void frmMain::ShowSelection() {
 
 void frmMain::ShowHistory() {
   if (!mData.GameRunning()) return;
-  frmHistory dlg(mArray->Journal(), this);
+  frmHistory dlg(Table().Journal(), this);
   dlg.exec();
 }
 
@@ -610,8 +597,8 @@ void frmMain::ShowHelp() {
   const QString g = mData.CurGName();
   // A custom game's file may have gone since the game began: its rules
   // cannot be shown then, and the rules last read are another game's.
-  if (mCustom->InitGame(g.toStdString()) != LoadResult::Ok) return ShowContents();
-  mHelpWindow->ShowRules(mData.GetGameID(g), g, mCustom->Rules());
+  if (mServices.custom.InitGame(g.toStdString()) != LoadResult::Ok) return ShowContents();
+  mHelpWindow->ShowRules(mData.GetGameID(g), g, mServices.custom.Rules());
 }
 
 void frmMain::GameWon() {
@@ -619,7 +606,7 @@ void frmMain::GameWon() {
   mWonOpen = true;
   StopReplay();
   // The last tick may be half a second old: the dialog shows the game as it ended.
-  mCounter->UpdateCounters();
+  mServices.counters.UpdateCounters();
   FinishValues v;
   v.GameName = mData.CurGName();
   v.GameNo = QString::fromStdString(mData.CurGNo().Text());
@@ -629,9 +616,9 @@ void frmMain::GameWon() {
   v.Moves = mData.CurMoves();
   v.Score = mData.CurScore();
   frmFinish dlg(v, this);
-  dlg.SetStatistics([this, &dlg] { frmGameStat(mData, *mScoreSvc, &dlg).exec(); });
-  dlg.SetHighScore([this, &dlg] { frmHighScore(mData, *mScoreSvc, &dlg).exec(); });
-  mTable->PlaySound("Win");
+  dlg.SetStatistics([this, &dlg] { frmGameStat(mData, mServices.score, &dlg).exec(); });
+  dlg.SetHighScore([this, &dlg] { frmHighScore(mData, mServices.score, &dlg).exec(); });
+  PlaySound("Win");
   EndGame(1);
   dlg.exec();
   mWonOpen = false;
@@ -646,15 +633,15 @@ void frmMain::GameWon() {
 
 void frmMain::Exit() {
   mExiting = true;
-  if (mArray && mArray->Dealing()) mArray->ClearTable();  // stops the deal in progress
+  if (Table().Dealing()) Table().ClearTable();  // stops the deal in progress
   QApplication::exit(0);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-  if (mArray && mArray->Dealing()) {
+  if (Table().Dealing()) {
     // The deal is still on the stack: stop it, and close once it has returned.
     mCloseAfterDeal = true;
-    mArray->ClearTable();
+    Table().ClearTable();
     event->ignore();
     return;
   }

@@ -10,9 +10,8 @@
 
 #include "DealNumber.h"
 #include "DialogContext.h"
-#include "cArray.h"
-#include "cCustom.h"
-#include "cGames.h"
+#include "GameHost.h"
+#include "Services.h"
 
 class QToolBar;
 
@@ -20,16 +19,16 @@ namespace lumbra {
 
 class CardTable;
 class HelpWindow;
-class cData;
-class cScore;
 class cSound;
-class mCounters;
-class mGame;
 
-class frmMain : public QMainWindow {
+// The window owns play: it is the engine's play host, so a sound, the deal
+// letting events run, a won game, a new caption and the recent games come
+// here in one hop. The card table shows the sprites.
+class frmMain : public QMainWindow, public GameHost {
   Q_OBJECT
  public:
-  explicit frmMain(cData& data, QWidget* parent = nullptr);
+  // The services are main's (or a test's); they must outlive the window.
+  explicit frmMain(Services& services, QWidget* parent = nullptr);
   ~frmMain() override;
 
   // The commands of the menus and the toolbar.
@@ -68,12 +67,12 @@ class frmMain : public QMainWindow {
   void ClockTick();
   void Layout();
 
-  CardTable* PicBack() const { return mTable; }
+  CardTable* PicBack() const { return mCardTable; }
   QWidget* PicMain() const { return mPicMain; }
   QToolBar* Toolbar1() const { return mToolbar; }
-  cArray& Table() { return *mArray; }
+  cArray& Table() { return mServices.table; }
   cData& Data() { return mData; }
-  cScore& Score() { return *mScoreSvc; }
+  cScore& Score() { return mServices.score; }
   bool Dealing() const { return mDealing; }
   bool ReplayRunning() const { return tmrForward.isActive() || tmrBackward.isActive(); }
 
@@ -94,7 +93,15 @@ class frmMain : public QMainWindow {
 
   QTimer tmrMain, tmrTime, tmrForward, tmrBackward;
 
+  // GameHost: what play announces.
+  void LetEventsRun() override;
+  // Every card is on the foundations: the game-won dialog and what follows.
+  void GameWon() override;
+  void RecentGamesChanged() override { FillRecent(); }
+  void CaptionChanged(const QString& caption) override { setWindowTitle(caption); }
+
  protected:
+  void OnPlaySound(const QString& name) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -105,7 +112,6 @@ class frmMain : public QMainWindow {
   void StartServices();
   void ShutDown();
   void FillRecent();
-  void GameWon();
   void StartReplay(QTimer& timer);
   void ForwardTick();
   void BackwardTick();
@@ -113,19 +119,13 @@ class frmMain : public QMainWindow {
   void SetBG();
   void Report(const QString& message);
 
+  Services& mServices;
   cData& mData;
   QWidget* mPicMain = nullptr;
-  CardTable* mTable = nullptr;
+  CardTable* mCardTable = nullptr;
   QToolBar* mToolbar = nullptr;
   HelpWindow* mHelpWindow = nullptr;
-
-  std::unique_ptr<cGames> mGames;
-  std::unique_ptr<cArray> mArray;
-  std::unique_ptr<cScore> mScoreSvc;
-  std::unique_ptr<cCustom> mCustom;
-  std::unique_ptr<mCounters> mCounter;
   std::unique_ptr<cSound> mSound;
-  std::unique_ptr<lumbra::mGame> mLife;
 
   std::array<QAction*, 12> mFileItems{};
   std::array<QAction*, 10> mGameItems{};

@@ -47,7 +47,8 @@ class TestUi : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<cData> data;
+  std::unique_ptr<Services> services;
+  cData* data = nullptr;
   std::unique_ptr<frmMain> win;
 
   CardTable* table() const { return win->PicBack(); }
@@ -93,16 +94,16 @@ class TestUi : public QObject {
  private slots:
   void init() {
     test_ClearStore();
-    data = std::make_unique<cData>();
-    data->InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm"));
-    win = std::make_unique<frmMain>(*data);
+    services = std::make_unique<Services>();
+    data = &services->data;
+    win = std::make_unique<frmMain>(*services);
     table()->SetStepHold(0);
     win->show();
   }
 
   void cleanup() {
     win.reset();
-    data.reset();
+    services.reset();
   }
 
   // Each test starts from an empty store and no data folder.

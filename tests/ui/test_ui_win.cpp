@@ -78,14 +78,31 @@ class FinishWatcher : public QObject {
 
 }  // namespace
 
+// The real main window, noting every sound it is asked to play before
+// playing it.
+class HearingWindow : public frmMain {
+ public:
+  HearingWindow(Services& services, QStringList& heard) : frmMain(services), mHeard(heard) {}
+
+ protected:
+  void OnPlaySound(const QString& name) override {
+    mHeard << name;
+    frmMain::OnPlaySound(name);
+  }
+
+ private:
+  QStringList& mHeard;
+};
+
 class TestUiWin : public QObject {
   Q_OBJECT
 
  private:
   Solution solution;
-  std::unique_ptr<cData> data;
-  std::unique_ptr<frmMain> win;
   QStringList sounds;
+  std::unique_ptr<Services> services;
+  cData* data = nullptr;
+  std::unique_ptr<frmMain> win;
 
   CardTable* table() const { return win->PicBack(); }
   cArray& model() const { return win->Table(); }
@@ -153,23 +170,18 @@ class TestUiWin : public QObject {
     store.sync();
     QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Lumbra"))
         .removeRecursively();
-    data = std::make_unique<cData>();
-    data->InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm"));
-    win = std::make_unique<frmMain>(*data);
+    services = std::make_unique<Services>();
+    data = &services->data;
+    win = std::make_unique<HearingWindow>(*services, sounds);
     table()->SetStepHold(0);
     sounds.clear();
-    auto play = table()->Sound;
-    table()->Sound = [this, play](const QString& name) {
-      sounds << name;
-      if (play) play(name);
-    };
     win->show();
     QVERIFY(QTest::qWaitForWindowExposed(win.get()));
   }
 
   void cleanup() {
     win.reset();
-    data.reset();
+    services.reset();
   }
 
   void wholeGameWonWithTheMouseThenClose() {
