@@ -11,6 +11,11 @@ namespace lumbra {
 
 enum class MarkerSet { Home, Goal, Stock };
 
+// Marker pictures: a rank's own marker is its rank (0 to 12); these follow.
+constexpr int16_t kGoalMarker = 13;
+constexpr int16_t kAnyCardMarker = 14;
+constexpr int16_t kStockMarkers = 14;  // plus the game's stock picture number
+
 class SpriteHost {
  public:
   virtual ~SpriteHost() = default;

@@ -63,7 +63,7 @@ int16_t cArray::ClosedCards(int pile) const {
   int16_t n = 0;
   for (int k = 0, t = GetTop(Home, pile); k <= t; ++k) {
     int16_t id = GetPicID(Home, pile, k);
-    if (id >= 0 && mCard[static_cast<std::size_t>(id)].FaceMode == 1) ++n;
+    if (id >= 0 && mCard[static_cast<std::size_t>(id)].FaceMode == kFaceDown) ++n;
   }
   return n;
 }
@@ -104,8 +104,8 @@ void cArray::AssignCards() {
     c.mNum = static_cast<int16_t>(e % 13);
     c.mSuitPile = static_cast<int16_t>(e / 13);
     switch (mGames.SuitType()) {
-      case 1: c.mSuit = static_cast<int16_t>((e % 52) / 26); break;
-      case 2: c.mSuit = static_cast<int16_t>((e % 52) / 13); break;
+      case kTwoSuits: c.mSuit = static_cast<int16_t>((e % 52) / 26); break;
+      case kFourSuits: c.mSuit = static_cast<int16_t>((e % 52) / 13); break;
       default: c.mSuit = 0; break;
     }
     mSprites->CardAssigned(id);
@@ -117,11 +117,11 @@ void cArray::NewJournal() { mJournal = std::make_shared<cTrans>(*this); }
 
 void cArray::ShowMarkers() {
   for (int16_t p = 0; p < std::min<int>(mGames.Piles(Goal), kMaxGoalPiles); ++p)
-    mSprites->ShowMarker(MarkerSet::Goal, p, 13, mGames.GetCordX(Goal, p, 0), mGames.GetCordY(Goal, p, 0));
-  const int16_t empty = mGames.EmptyNum() == kAnyCard ? int16_t{14} : mGames.EmptyNum();
+    mSprites->ShowMarker(MarkerSet::Goal, p, kGoalMarker, mGames.GetCordX(Goal, p, 0), mGames.GetCordY(Goal, p, 0));
+  const int16_t empty = mGames.EmptyNum() == kAnyCard ? kAnyCardMarker : mGames.EmptyNum();
   for (int16_t p = 0; p < std::min<int>(mGames.Piles(Home), kMaxHomePiles); ++p)
     mSprites->ShowMarker(MarkerSet::Home, p, empty, mGames.GetCordX(Home, p, 0), mGames.GetCordY(Home, p, 0));
-  mSprites->ShowMarker(MarkerSet::Stock, 0, static_cast<int16_t>(mGames.StockNum() + 14),
+  mSprites->ShowMarker(MarkerSet::Stock, 0, static_cast<int16_t>(mGames.StockNum() + kStockMarkers),
                    mGames.GetCordX(Stock, 0, 0), mGames.GetCordY(Stock, 0, 0));
 }
 
@@ -135,7 +135,7 @@ void cArray::BuildAndDeal() {
 
   ShowMarkers();
   for (int16_t id = 0; id < mTotalCards; ++id) {
-    MoveCard(id, Stock, 0, static_cast<int16_t>(GetTop(Stock, 0) + 1), kDealMove, 0, 0, 1);
+    MoveCard(id, Stock, 0, static_cast<int16_t>(GetTop(Stock, 0) + 1), kDealMove, kJump, 0, kFaceDown);
     if (mEpoch != epoch) return;
   }
   mEvents->PlaySound("Start");
@@ -147,9 +147,9 @@ void cArray::BuildAndDeal() {
   for (int i = 0; i < cards; ++i) {
     const int16_t id = GetTopPicID(Stock, 0);
     if (id < 0) break;
-    const int32_t face = (open == 0 || i >= cards - open) ? 0 : 1;
+    const int32_t face = (open == 0 || i >= cards - open) ? kFaceUp : kFaceDown;
     MoveCard(id, Home, static_cast<int16_t>(i % piles), static_cast<int16_t>(i / piles),
-             kDealMove, 3, 0, face);
+             kDealMove, kDropSteps, 0, face);
     if (mEpoch != epoch) return;
   }
 }
@@ -220,8 +220,8 @@ int32_t cArray::MoveCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dP
 
   if (tMod != kJournalMove && src.Cell == Home && src.Pos > 0) {
     const int16_t below = GetPicID(Home, src.Pile, src.Pos - 1);
-    if (below >= 0 && mCard[static_cast<std::size_t>(below)].FaceMode == 1) {
-      SetFace(below, 0);
+    if (below >= 0 && mCard[static_cast<std::size_t>(below)].FaceMode == kFaceDown) {
+      SetFace(below, kFaceUp);
       tMod = kTurnedUp;
     }
   }
@@ -272,7 +272,7 @@ void cArray::PlaceCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos
   c.Top = y;
   mSprites->CardMoved(picId);
   if (speed >= 1) mSprites->Repaint();
-  SetFace(picId, dFace != 0 ? 1 : 0);
+  SetFace(picId, dFace != kFaceUp ? kFaceDown : kFaceUp);
   if (tMod != kDealMove) mGrid[Index(c.Cell, c.Pile, c.Pos)] = -1;
   c.Cell = dCell;
   c.Pile = dPile;
@@ -288,7 +288,7 @@ void cArray::DealRow() {
   for (int16_t p = 0; p < mGames.Piles(Home); ++p) {
     const int16_t id = GetTopPicID(Stock, 0);
     if (GetTop(Stock, 0) < 0 || id < 0) break;
-    MoveCard(id, Home, p, static_cast<int16_t>(GetTop(Home, p) + 1), kStockDeal, 5, 0, 0);
+    MoveCard(id, Home, p, static_cast<int16_t>(GetTop(Home, p) + 1), kStockDeal, kStockSteps, 0, kFaceUp);
     if (mEpoch != epoch) return;
   }
   journal->EndMulti();
@@ -316,7 +316,7 @@ bool cArray::LiftCompletedRun(int pile) {
     if (!CardFits(*this, GetPicID(Home, pile, i), GetPicID(Home, pile, i - 1), order, false))
       return false;
   }
-  if (Card(GetTopPicID(Home, pile)).mNum != 0) return false;
+  if (Card(GetTopPicID(Home, pile)).mNum != kAce) return false;
 
   const uint64_t epoch = mEpoch;
   const int16_t dest = Card(GetTopPicID(Home, pile)).mSuitPile;
@@ -324,7 +324,7 @@ bool cArray::LiftCompletedRun(int pile) {
   journal->StartMulti();
   for (int n = 0; n < 13; ++n) {
     MoveCard(GetTopPicID(Home, pile), Goal, dest, static_cast<int16_t>(GetTop(Goal, dest) + 1),
-             kPlayerMove, 3, 0, 0);
+             kPlayerMove, kDropSteps, 0, kFaceUp);
     if (mEpoch != epoch) return true;
   }
   journal->EndMulti();

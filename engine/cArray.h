@@ -25,7 +25,7 @@ struct CardRecord {
   int16_t Cell = 0;
   int16_t Pile = 0;
   int16_t Pos = 0;
-  int32_t FaceMode = 1;  // 0 face up, 1 face down
+  int32_t FaceMode = kFaceDown;
   int Left = 0;          // position on the table, twips
   int Top = 0;
   bool Visible = false;
@@ -33,15 +33,6 @@ struct CardRecord {
   int16_t Color() const { return (mSuit == 0 || mSuit == 2) ? 1 : 2; }
   // Face picture number of the chosen deck, 1 to 52.
   int16_t Face() const { return static_cast<int16_t>(mSuit * 13 + mNum + 1); }
-};
-
-// Move kinds as MoveCard and the journal see them.
-enum MoveKind : int32_t {
-  kPlayerMove = 0,
-  kStockDeal = 1,
-  kTurnedUp = 3,
-  kJournalMove = 4,
-  kDealMove = 5,
 };
 
 class cArray {

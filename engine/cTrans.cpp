@@ -33,13 +33,13 @@ bool cTrans::Undo(int16_t& speed) {
   for (;;) {
     if (mTransID < 1) return false;
     const TransRecord t = mRecords[static_cast<std::size_t>(mTransID)];
-    if (t.Multi == 1) speed = 4;
-    if (speed > 4) mTable.Events().PlaySound("Undo");
-    if (t.tMod == kTurnedUp) Turn(t.SCell, t.SPile, static_cast<int16_t>(t.SPos - 1), 1);
-    mTable.MoveCard(t.PicID, t.SCell, t.SPile, t.SPos, kJournalMove, speed, t.mCards, 0);
+    if (t.Multi == 1) speed = kGroupSteps;
+    if (speed > kSilentSteps) mTable.Events().PlaySound("Undo");
+    if (t.tMod == kTurnedUp) Turn(t.SCell, t.SPile, static_cast<int16_t>(t.SPos - 1), kFaceDown);
+    mTable.MoveCard(t.PicID, t.SCell, t.SPile, t.SPos, kJournalMove, speed, t.mCards, kFaceUp);
     if (mTable.Epoch() != epoch) return true;
-    if (t.tMod == kStockDeal) mTable.SetFace(t.PicID, 1);
-    if (t.tMod == 2) mTable.SetFace(t.PicID, 0);
+    if (t.tMod == kStockDeal) mTable.SetFace(t.PicID, kFaceDown);
+    if (t.tMod == kTurnOnly) mTable.SetFace(t.PicID, kFaceUp);
     --mTransID;
     if (mRecords[static_cast<std::size_t>(mTransID)].Multi != 1) return true;
   }
@@ -50,15 +50,15 @@ bool cTrans::Redo(int16_t& speed) {
   const uint64_t epoch = mTable.Epoch();
   for (;;) {
     if (mTransID >= TransTop()) return false;
-    if (mRecords[static_cast<std::size_t>(mTransID)].Multi == 1) speed = 4;
+    if (mRecords[static_cast<std::size_t>(mTransID)].Multi == 1) speed = kGroupSteps;
     ++mTransID;
     const TransRecord t = mRecords[static_cast<std::size_t>(mTransID)];
-    if (speed > 4) mTable.Events().PlaySound("Redo");
-    mTable.MoveCard(t.PicID, t.DCell, t.DPile, t.DPos, kJournalMove, speed, t.mCards, 0);
+    if (speed > kSilentSteps) mTable.Events().PlaySound("Redo");
+    mTable.MoveCard(t.PicID, t.DCell, t.DPile, t.DPos, kJournalMove, speed, t.mCards, kFaceUp);
     if (mTable.Epoch() != epoch) return true;
-    if (t.tMod == kTurnedUp) Turn(t.SCell, t.SPile, static_cast<int16_t>(t.SPos - 1), 0);
-    if (t.tMod == kStockDeal) mTable.SetFace(t.PicID, 0);
-    if (t.tMod == 2) mTable.SetFace(t.PicID, 1);
+    if (t.tMod == kTurnedUp) Turn(t.SCell, t.SPile, static_cast<int16_t>(t.SPos - 1), kFaceUp);
+    if (t.tMod == kStockDeal) mTable.SetFace(t.PicID, kFaceUp);
+    if (t.tMod == kTurnOnly) mTable.SetFace(t.PicID, kFaceDown);
     if (t.Multi != 1) return true;
   }
 }

@@ -51,7 +51,7 @@ void mPlay::CardMouseUp(int16_t picId) {
   mDragOn = false;
   const DropTarget d = FindDropTarget(mTable, picId, mDragCards);
   if (d.found)
-    mTable.MoveCard(picId, d.DCell, d.DPile, d.DPos, kPlayerMove, 3, d.mCards, 0);
+    mTable.MoveCard(picId, d.DCell, d.DPile, d.DPos, kPlayerMove, kDropSteps, d.mCards, kFaceUp);
   else
     PlaceRun(picId, mDownLeft, mDownTop, false);
   mTable.Events().PlaySound("CardUp");

@@ -13,7 +13,7 @@ CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent)
   // Cards move all the time; an index would be rebuilt at every step.
   mScene.setItemIndexMethod(QGraphicsScene::NoIndex);
   setScene(&mScene);
-  setTransform(QTransform::fromScale(1.0 / 15, 1.0 / 15));
+  setTransform(QTransform::fromScale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameShape(QFrame::NoFrame);
@@ -23,7 +23,7 @@ CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent)
   setCacheMode(QGraphicsView::CacheNone);
   setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
   setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
-  setFixedSize(kTableWidth / 15, kTableHeight / 15);
+  setFixedSize(kTableWidth / kTwipsPerPixel, kTableHeight / kTwipsPerPixel);
   setFocusPolicy(Qt::NoFocus);
   mStepClock.start();
 
@@ -66,7 +66,7 @@ void CardTable::ApplyDeck() {
 }
 
 void CardTable::SetBG() {
-  mBackground = mPictures.Background(mData.BGIndex(), QSize(kTableWidth / 15, kTableHeight / 15), mData.Fade(),
+  mBackground = mPictures.Background(mData.BGIndex(), QSize(kTableWidth / kTwipsPerPixel, kTableHeight / kTwipsPerPixel), mData.Fade(),
                                      mData.CustomColor(), Ratio());
   viewport()->update();
 }

@@ -40,7 +40,6 @@ namespace lumbra {
 
 namespace {
 constexpr int kToolbarBand = 380;  // twips
-constexpr int kTwipsPerPixel = 15;
 
 QAction* Item(QMenu* menu, const QString& caption, const QKeySequence& key = {}) {
   QAction* a = menu->addAction(caption);
@@ -515,7 +514,7 @@ void frmMain::ReplayBack() {
 
 void frmMain::ReplayAll() {
   if (!mReplay(4)->isEnabled()) return;
-  int16_t speed = 1;
+  int16_t speed = kReplayAllSteps;
   Table().Journal().UndoAll(speed);
   StartReplay(tmrForward);
 }

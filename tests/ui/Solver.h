@@ -233,9 +233,7 @@ class SpiderSolver {
           if (d == s) continue;
           const int dTop = T().GetTop(Home, d);
           const bool toEmpty = dTop < 0;
-          if (toEmpty ? !(g.EmptyNum() == kAnyCard || g.EmptyNum() == T().Card(id).mNum)
-                      : !Fits(T().GetTopPicID(Home, d), id, g.Order(Home, 0)))
-            continue;
+          if (!PileTakes(T(), d, id)) continue;
           if (toEmpty && empties) continue;  // a whole pile to an empty one changes nothing
           int priority;
           if (!toEmpty && reveals) priority = 0;
