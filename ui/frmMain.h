@@ -21,6 +21,29 @@ class CardTable;
 class HelpWindow;
 class cSound;
 
+// The menus of the menu bar, in order.
+enum class Menu { File, Game, Replay, Fav, Stat, Tools, Help };
+constexpr int kMenus = 7;
+
+// Each item's number within its menu (1-based, separators counted): the
+// menu table in frmMain.cpp lays them out, the states and the toolbar refer
+// to them by these names.
+namespace item {
+enum File : int { kNewGame = 1, kSelectGame = 2, kRestartGame = 4, kCloseGame = 5, kSelectNumber = 7,
+                  kRecentGames = 9, kExit = 11 };
+enum Game : int { kUndo = 1, kRedo = 2, kAutoplay = 4, kUndoAll = 6, kRedoAll = 7, kViewToolbar = 9 };
+enum Replay : int { kForward = 1, kBack = 2, kReplayAll = 4, kStop = 6 };
+enum Fav : int { kAddFavorite = 1, kOrganizeFavorites = 2, kPlayFavorite = 4 };
+enum Stat : int { kGameStatistics = 1, kSessionStatistics = 2, kHighScores = 4, kLogStatistics = 6 };
+enum Tools : int { kCustomize = 1, kPlayers = 3, kHistory = 5, kGameWizard = 7 };
+enum Help : int { kRules = 1, kContents = 2, kAbout = 4 };
+}  // namespace item
+
+// Toolbar buttons 1 to 16, separators counted.
+enum ToolButton : int { kNewButton = 1, kSelectButton = 2, kRestartButton = 3, kAutoplayButton = 5,
+                        kUndoButton = 7, kRedoButton = 8, kBackButton = 10, kStopButton = 11,
+                        kForwardButton = 12, kStatisticsButton = 14, kHelpButton = 16 };
+
 // The window owns play: it is the engine's play host, so a sound, the deal
 // letting events run, a won game, a new caption and the recent games come
 // here in one hop. The card table shows the sprites.
@@ -42,6 +65,17 @@ class frmMain : public QMainWindow, public GameHost {
   void RedoAll();
   void ToggleAutoplay();
   void ToggleToolbar();
+  void ShowSelectGame();
+  void ShowSelectNumber();
+  void ShowOrganizeFavorites();
+  void ShowPlayFavorites();
+  void ShowGameStatistics();
+  void ShowSessionStatistics();
+  void ShowHighScores();
+  void ShowLogStatistics();
+  void ShowCustomize();
+  void ShowPlayers();
+  void ShowGameWizard();
   void ReplayForward();
   void ReplayBack();
   void ReplayAll();
@@ -77,13 +111,16 @@ class frmMain : public QMainWindow, public GameHost {
   bool ReplayRunning() const { return tmrForward.isActive() || tmrBackward.isActive(); }
 
   // Menu items by menu and number, as the menus list them (1-based).
-  QAction* mFile(int n) const { return mFileItems[static_cast<std::size_t>(n)]; }
-  QAction* mGame(int n) const { return mGameItems[static_cast<std::size_t>(n)]; }
-  QAction* mReplay(int n) const { return mReplayItems[static_cast<std::size_t>(n)]; }
-  QAction* mFav(int n) const { return mFavItems[static_cast<std::size_t>(n)]; }
-  QAction* mStat(int n) const { return mStatItems[static_cast<std::size_t>(n)]; }
-  QAction* mTools(int n) const { return mToolsItems[static_cast<std::size_t>(n)]; }
-  QAction* mHelp(int n) const { return mHelpItems[static_cast<std::size_t>(n)]; }
+  QAction* MenuItem(Menu menu, int n) const {
+    return mItems[static_cast<std::size_t>(menu)][static_cast<std::size_t>(n)];
+  }
+  QAction* mFile(int n) const { return MenuItem(Menu::File, n); }
+  QAction* mGame(int n) const { return MenuItem(Menu::Game, n); }
+  QAction* mReplay(int n) const { return MenuItem(Menu::Replay, n); }
+  QAction* mFav(int n) const { return MenuItem(Menu::Fav, n); }
+  QAction* mStat(int n) const { return MenuItem(Menu::Stat, n); }
+  QAction* mTools(int n) const { return MenuItem(Menu::Tools, n); }
+  QAction* mHelp(int n) const { return MenuItem(Menu::Help, n); }
   QAction* mRecent(int n) const { return mRecentItems[static_cast<std::size_t>(n)]; }
   QAction* mScore() const { return mDisplays[0]; }
   QAction* mTime() const { return mDisplays[1]; }
@@ -112,6 +149,10 @@ class frmMain : public QMainWindow, public GameHost {
   void StartServices();
   void ShutDown();
   void FillRecent();
+  // Opens the dialog make() builds, modal over the window, unless the
+  // cards are being dealt.
+  template <class Make>
+  void OpenModal(Make make);
   void StartReplay(QTimer& timer);
   void ForwardTick();
   void BackwardTick();
@@ -127,13 +168,7 @@ class frmMain : public QMainWindow, public GameHost {
   HelpWindow* mHelpWindow = nullptr;
   std::unique_ptr<cSound> mSound;
 
-  std::array<QAction*, 12> mFileItems{};
-  std::array<QAction*, 10> mGameItems{};
-  std::array<QAction*, 7> mReplayItems{};
-  std::array<QAction*, 5> mFavItems{};
-  std::array<QAction*, 7> mStatItems{};
-  std::array<QAction*, 8> mToolsItems{};
-  std::array<QAction*, 5> mHelpItems{};
+  std::array<std::array<QAction*, 12>, kMenus> mItems{};
   std::array<QAction*, 6> mRecentItems{};
   std::array<QAction*, 3> mDisplays{};
   std::array<QAction*, 17> mButtons{};
