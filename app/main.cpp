@@ -2,6 +2,8 @@
 // splash, then the main window. The window goes before the services.
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 #include <QPointer>
 #include <memory>
 
@@ -13,7 +15,7 @@
 
 namespace {
 
-// The splash picture as drawn at build time (app/splashgen.cpp) for the
+// The splash picture as drawn at build time (app/productgen.cpp) for the
 // usual pixel ratios; any other ratio is drawn now.
 QPixmap StartPicture(qreal dpr) {
   const QString file = dpr == 1.0   ? QStringLiteral(":/splash/splash.png")
@@ -27,23 +29,39 @@ QPixmap StartPicture(qreal dpr) {
   return lumbra::SplashPicture(dpr);
 }
 
+// The window icon from the pictures drawn at build time, read only when a
+// window asks for a size.
+QIcon StartIcon() {
+  QIcon icon;
+  QDirIterator files(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+  while (files.hasNext()) icon.addFile(files.next());
+  return icon;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Lumbra"));
-  QApplication::setApplicationVersion(QStringLiteral("2.0"));
+  QApplication::setApplicationVersion(QStringLiteral(LUMBRA_VERSION));
+  // Ties the windows to the installed menu entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(LUMBRA_APP_ID));
 
   auto services = std::make_unique<lumbra::Services>();
   QApplication::setApplicationName(services->data.ProdName());
-  QApplication::setWindowIcon(lumbra::AppIcon());
+  QApplication::setWindowIcon(StartIcon());
 
   std::unique_ptr<lumbra::frmMain> main;
   const QPixmap picture = StartPicture(app.devicePixelRatio());
   auto* splash = new lumbra::frmSplash(
       picture, picture.isNull() ? lumbra::TitlePicture(app.devicePixelRatio()) : QPixmap());
-  // Measuring aid only (scripts/measure-startup.sh); null in normal runs.
-  const auto trace = lumbra::StartupTrace::FromEnvironment();
+#ifdef LUMBRA_STARTUP_TRACE
+  // The measuring build (scripts/measure-startup.sh) stamps its start.
+  const auto trace = std::make_unique<lumbra::StartupTrace>();
+#else
+  const std::unique_ptr<lumbra::StartupTrace> trace;
+#endif
   if (trace) trace->WatchFirstPaint(splash, "splash");
   QObject::connect(splash, &lumbra::frmSplash::Done, [&] {
     if (trace) lumbra::StartupTrace::Mark("splash-dismissed");

@@ -10,6 +10,14 @@
 namespace lumbra {
 
 namespace {
+// Holds a flag set for as long as a scope runs, however it is left.
+struct Raised {
+  explicit Raised(bool& flag) : mFlag(flag) { mFlag = true; }
+  ~Raised() { mFlag = false; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+  bool& mFlag;
+};
 // What a table without a window shows and hears: nothing, and no game runs.
 SpriteHost& NoSprites() {
   static SpriteHost none;
@@ -69,6 +77,7 @@ int16_t cArray::ClosedCards(int pile) const {
 }
 
 void cArray::Init(const DealNumber& gameNo) {
+  Changing();
   ++mEpoch;
   mTotalCards = std::clamp<int16_t>(mGames.TotalCards(), 0, kMaxCards);
   mGrid.assign(static_cast<std::size_t>(kCellKinds * kMaxPiles * (mTotalCards + 1)), -1);
@@ -127,11 +136,7 @@ void cArray::ShowMarkers() {
 
 void cArray::BuildAndDeal() {
   const uint64_t epoch = mEpoch;
-  mDealing = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{mDealing};
+  const Raised dealing(mDealing);
 
   ShowMarkers();
   for (int16_t id = 0; id < mTotalCards; ++id) {
@@ -166,6 +171,7 @@ bool cArray::NewDeal(const DealNumber& gameNo) {
 }
 
 void cArray::ClearTable() {
+  Changing();
   ++mEpoch;
   for (int16_t id = 0; id < kMaxCards; ++id) {
     CardRecord& c = mCard[static_cast<std::size_t>(id)];
@@ -180,6 +186,7 @@ void cArray::ClearTable() {
 }
 
 void cArray::SetUpPosition(const std::vector<Placement>& cards) {
+  Changing();
   ++mEpoch;
   std::fill(mGrid.begin(), mGrid.end(), int16_t{-1});
   std::fill(mTop.begin(), mTop.end(), int16_t{-1});
@@ -202,6 +209,7 @@ void cArray::SetUpPosition(const std::vector<Placement>& cards) {
 }
 
 void cArray::SetFace(int16_t picId, int32_t faceMode) {
+  Changing();
   mCard[static_cast<std::size_t>(picId)].FaceMode = faceMode;
   mSprites->CardTurned(picId);
 }
@@ -253,6 +261,7 @@ int32_t cArray::MoveCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dP
 
 void cArray::PlaceCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod,
                        int16_t speed, int32_t dFace) {
+  Changing();
   const int x = mGames.GetCordX(dCell, dPile, dPos);
   const int y = mGames.GetCordY(dCell, dPile, dPos);
   CardRecord& c = mCard[static_cast<std::size_t>(picId)];
@@ -300,10 +309,24 @@ void cArray::StockPressed(int16_t /*picId*/) {
 }
 
 void cArray::AfterMove() {
+  // Each card of a lifted run travels through MoveCard, which comes back
+  // here. Lifting again from in there would take cards from under the run
+  // still on its way, and the outer lift would then move cards that are no
+  // longer on the pile. So a lift runs to its end first; the pile it came
+  // from is looked at again afterwards, as a run may lie right under it.
+  // A game started from inside the lift (from the game-won announcement)
+  // has a table of its own, which is checked as usual.
+  if (mLiftEpoch == mEpoch) return;
   const uint64_t epoch = mEpoch;
+  struct Lifting {
+    uint64_t& mark;
+    uint64_t before;
+    ~Lifting() { mark = before; }
+  } lifting{mLiftEpoch, mLiftEpoch};
+  mLiftEpoch = epoch;
   for (int p = 0; p < mGames.Piles(Home); ++p) {
-    LiftCompletedRun(p);
-    if (mEpoch != epoch) return;
+    while (LiftCompletedRun(p))
+      if (mEpoch != epoch) return;
   }
 }
 

@@ -18,6 +18,17 @@ namespace lumbra {
 class cGames;
 class cTrans;
 
+// Told before anything changes the table: a card placed or turned, the
+// table laid out anew or cleared. Pointer play listens, so a card held in
+// the hand is never left hanging over a table that changed under it.
+class TableWatcher {
+ public:
+  virtual void TableChanging() = 0;
+
+ protected:
+  ~TableWatcher() = default;
+};
+
 struct CardRecord {
   int16_t mSuit = 0;
   int16_t mNum = 0;
@@ -112,6 +123,9 @@ class cArray {
   void Detach();
   SpriteHost& Sprites() { return *mSprites; }
   PlayHost& Events() { return *mEvents; }
+  // One watcher at a time; null for none.
+  void SetWatcher(TableWatcher* watcher) { mWatcher = watcher; }
+  TableWatcher* Watcher() const { return mWatcher; }
 
  private:
   std::size_t Index(int cell, int pile) const {
@@ -124,10 +138,14 @@ class cArray {
                  int16_t speed, int32_t dFace);
   void ShowMarkers();
   bool LiftCompletedRun(int pile);
+  void Changing() {
+    if (mWatcher) mWatcher->TableChanging();
+  }
 
   cGames& mGames;
   SpriteHost* mSprites;
   PlayHost* mEvents;
+  TableWatcher* mWatcher = nullptr;
   std::shared_ptr<cTrans> mJournal;
   int16_t mTotalCards = 0;
   std::vector<int16_t> mGrid;
@@ -137,6 +155,7 @@ class cArray {
   uint64_t mEpoch = 0;
   uint64_t mWonEpoch = ~uint64_t{0};
   bool mDealing = false;
+  uint64_t mLiftEpoch = ~uint64_t{0};  // the table a lift is running on
 };
 
 }  // namespace lumbra

@@ -145,6 +145,7 @@ void CardTable::HideMarkers() {
 void CardTable::RepaintNow() { viewport()->repaint(); }
 
 void CardTable::CardMouseDown(int16_t picId, double x, double y) {
+  emit Pressed();
   if (mPointerPlay) mPointerPlay->CardMouseDown(picId, x, y);
 }
 

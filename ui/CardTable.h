@@ -57,6 +57,10 @@ class CardTable : public QGraphicsView, public SpriteHost, public SpriteEvents {
   void CardMouseMove(int16_t picId, double x, double y) override;
   void CardMouseUp(int16_t picId) override;
 
+ signals:
+  // A card or the stock was pressed: the player is about to move.
+  void Pressed();
+
  protected:
   void drawBackground(QPainter* painter, const QRectF& rect) override;
 

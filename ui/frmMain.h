@@ -92,7 +92,9 @@ class frmMain : public QMainWindow, public GameHost {
   void Exit();
 
   // Starts a deal (ending a running game first) and ends the running one.
-  void NewGame(const QString& gName, const DealNumber& gameNo);
+  // A player named becomes current once the running game is recorded.
+  // False, with nothing changed, while the cards of a deal are being dealt.
+  bool NewGame(const QString& gName, const DealNumber& gameNo, const QString& player = {});
   void EndGame(int won);
 
   // One refresh of the menu and toolbar states (tmrMain's work).
@@ -139,6 +141,7 @@ class frmMain : public QMainWindow, public GameHost {
 
  protected:
   void OnPlaySound(const QString& name) override;
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;

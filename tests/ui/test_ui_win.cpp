@@ -15,13 +15,16 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
+#include <functional>
+
 #include "CardTable.h"
 #include "RecordFile.h"
-#include "Solver.h"
+#include "TestSolver.h"
 #include "TimeText.h"
 #include "cData.h"
 #include "cScore.h"
@@ -84,9 +87,13 @@ class HearingWindow : public frmMain {
  public:
   HearingWindow(Services& services, QStringList& heard) : frmMain(services), mHeard(heard) {}
 
+  // What a test does as a sound is asked for, before it plays.
+  std::function<void(const QString&)> beforeSound;
+
  protected:
   void OnPlaySound(const QString& name) override {
     mHeard << name;
+    if (beforeSound) beforeSound(name);
     frmMain::OnPlaySound(name);
   }
 
@@ -103,6 +110,7 @@ class TestUiWin : public QObject {
   std::unique_ptr<Services> services;
   cData* data = nullptr;
   std::unique_ptr<frmMain> win;
+  HearingWindow* hearing = nullptr;  // win, as the hearing window it is
 
   CardTable* table() const { return win->PicBack(); }
   cArray& model() const { return win->Table(); }
@@ -172,7 +180,9 @@ class TestUiWin : public QObject {
         .removeRecursively();
     services = std::make_unique<Services>();
     data = &services->data;
-    win = std::make_unique<HearingWindow>(*services, sounds);
+    auto window = std::make_unique<HearingWindow>(*services, sounds);
+    hearing = window.get();
+    win = std::move(window);
     table()->SetStepHold(0);
     sounds.clear();
     win->show();
@@ -192,6 +202,11 @@ class TestUiWin : public QObject {
       visibleAtOpen = 0;
       for (int i = 0; i < kMaxCards; ++i) visibleAtOpen += table()->PicCards(i)->isVisible();
     });
+    // A clock second passes while the win is announced: the dialog still
+    // shows exactly what was recorded.
+    hearing->beforeSound = [](const QString& name) {
+      if (name == QLatin1String("Win")) QThread::msleep(1100);
+    };
     QElapsedTimer clock;
     clock.start();
     win->NewGame(QString::fromLatin1(kGame), DealNumber::FromNumber(solution.deal));
