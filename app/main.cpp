@@ -1,6 +1,8 @@
 // Start-up: the settings first, then the splash, then the main window.
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 #include <QPointer>
 #include <memory>
 
@@ -12,7 +14,7 @@
 
 namespace {
 
-// The splash picture as drawn at build time (app/splashgen.cpp) for the
+// The splash picture as drawn at build time (app/productgen.cpp) for the
 // usual pixel ratios; any other ratio is drawn now.
 QPixmap StartPicture(qreal dpr) {
   const QString file = dpr == 1.0   ? QStringLiteral(":/splash/splash.png")
@@ -26,17 +28,29 @@ QPixmap StartPicture(qreal dpr) {
   return lumbra::SplashPicture(dpr);
 }
 
+// The window icon from the pictures drawn at build time, read only when a
+// window asks for a size.
+QIcon StartIcon() {
+  QIcon icon;
+  QDirIterator files(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+  while (files.hasNext()) icon.addFile(files.next());
+  return icon;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Lumbra"));
-  QApplication::setApplicationVersion(QStringLiteral("2.0"));
+  QApplication::setApplicationVersion(QStringLiteral(LUMBRA_VERSION));
+  // Ties the windows to the installed menu entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(LUMBRA_APP_ID));
 
   auto data = std::make_unique<lumbra::cData>();
   data->InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm"));
   QApplication::setApplicationName(data->ProdName());
-  QApplication::setWindowIcon(lumbra::AppIcon());
+  QApplication::setWindowIcon(StartIcon());
 
   std::unique_ptr<lumbra::frmMain> main;
   const QPixmap picture = StartPicture(app.devicePixelRatio());

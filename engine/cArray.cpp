@@ -9,6 +9,17 @@
 
 namespace lumbra {
 
+namespace {
+// Holds a flag set for as long as a scope runs, however it is left.
+struct Raised {
+  explicit Raised(bool& flag) : mFlag(flag) { mFlag = true; }
+  ~Raised() { mFlag = false; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+  bool& mFlag;
+};
+}  // namespace
+
 cArray::cArray(cGames& games, TableHost& host)
     : mGames(games), mHost(host), mJournal(std::make_shared<cTrans>(*this)) {
   mGames.AttachTable(this);
@@ -103,11 +114,7 @@ void cArray::ShowMarkers() {
 
 void cArray::BuildAndDeal() {
   const uint64_t epoch = mEpoch;
-  mDealing = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{mDealing};
+  const Raised dealing(mDealing);
 
   ShowMarkers();
   for (int16_t id = 0; id < mTotalCards; ++id) {
@@ -269,10 +276,24 @@ void cArray::StockPressed(int16_t /*picId*/) {
 }
 
 void cArray::AfterMove() {
+  // Each card of a lifted run travels through MoveCard, which comes back
+  // here. Lifting again from in there would take cards from under the run
+  // still on its way, and the outer lift would then move cards that are no
+  // longer on the pile. So a lift runs to its end first; the pile it came
+  // from is looked at again afterwards, as a run may lie right under it.
+  // A game started from inside the lift (from the game-won announcement)
+  // has a table of its own, which is checked as usual.
+  if (mLiftEpoch == mEpoch) return;
   const uint64_t epoch = mEpoch;
+  struct Lifting {
+    uint64_t& mark;
+    uint64_t before;
+    ~Lifting() { mark = before; }
+  } lifting{mLiftEpoch, mLiftEpoch};
+  mLiftEpoch = epoch;
   for (int p = 0; p < mGames.Piles(Home); ++p) {
-    LiftCompletedRun(p);
-    if (mEpoch != epoch) return;
+    while (LiftCompletedRun(p))
+      if (mEpoch != epoch) return;
   }
 }
 

@@ -150,6 +150,7 @@ class cArray {
   uint64_t mEpoch = 0;
   uint64_t mWonEpoch = ~uint64_t{0};
   bool mDealing = false;
+  uint64_t mLiftEpoch = ~uint64_t{0};  // the table a lift is running on
 };
 
 }  // namespace lumbra

@@ -9,7 +9,15 @@ packages=(
   libqt6svg6 qt6-qpa-plugins libgl-dev libqt6opengl6-dev
   libbenchmark-dev
   fonts-dejavu-core
+  desktop-file-utils appstream dpkg-dev file
 )
+
+# The list is the one place that says what the build needs; the test
+# command's package check reads it from here.
+if [ "${1:-}" = --list ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,59 +6,18 @@
 #include <QtTest>
 #include <fstream>
 #include <random>
+#include <sys/stat.h>
 
 #include "EngineFixture.h"
+#include "RandomPlayer.h"
 #include "mRules.h"
 
 using namespace lumbra;
 using lumbra::test::Engine;
+using lumbra::test::Snapshot;
+using lumbra::test::TableFault;
 
 namespace {
-
-struct CardState {
-  int16_t cell, pile, pos;
-  int32_t face;
-  int left, top;
-  bool operator==(const CardState&) const = default;
-};
-
-std::vector<CardState> Snapshot(const cArray& t) {
-  std::vector<CardState> s;
-  for (int16_t id = 0; id < t.TotalCards(); ++id) {
-    const CardRecord& c = t.Card(id);
-    s.push_back({c.Cell, c.Pile, c.Pos, c.FaceMode, c.Left, c.Top});
-  }
-  return s;
-}
-
-// Every card lies at exactly one address, agreeing with the grid and the
-// tops; face-down cards lie only under face-up ones on the tableau; the
-// stock is face down and the foundations face up. Empty text when sound.
-std::string TableFault(const cArray& t) {
-  std::vector<int> seen(static_cast<std::size_t>(t.TotalCards()), 0);
-  for (int cell = 0; cell < kCellKinds; ++cell) {
-    for (int pile = 0; pile < kMaxPiles; ++pile) {
-      bool faceUpSeen = false;
-      for (int k = 0; k <= t.GetTop(cell, pile); ++k) {
-        const int16_t id = t.GetPicID(cell, pile, k);
-        const std::string at = std::to_string(cell) + "/" + std::to_string(pile) + "/" + std::to_string(k);
-        if (id < 0) return "hole at " + at;
-        const CardRecord& c = t.Card(id);
-        if (c.Cell != cell || c.Pile != pile || c.Pos != k) return "card disagrees with grid at " + at;
-        ++seen[static_cast<std::size_t>(id)];
-        if (cell == Home && c.FaceMode == 0) faceUpSeen = true;
-        if (cell == Home && c.FaceMode == 1 && faceUpSeen) return "face-down card over face-up at " + at;
-        if (cell == Stock && c.FaceMode != 1) return "face-up card in the stock at " + at;
-        if (cell == Goal && c.FaceMode != 0) return "face-down card on a foundation at " + at;
-      }
-      if (cell == Home && t.GetTop(cell, pile) >= 0 && !faceUpSeen) return "pile without a face-up top";
-    }
-  }
-  // Cards a test position leaves out are hidden and lie nowhere.
-  for (std::size_t id = 0; id < seen.size(); ++id)
-    if (seen[id] != (t.Card(static_cast<int>(id)).Visible ? 1 : 0)) return "card " + std::to_string(id) + " lies at " + std::to_string(seen[id]) + " places";
-  return {};
-}
 
 std::string DeckText(const cArray& t) {
   std::string s;
@@ -79,9 +38,12 @@ class EngineTest : public QObject {
   void standardGameDefinition();
   void customGameFiles_data();
   void customGameFiles();
+  void customGameFromAPipeIsRefused();
   void catalogueListsFilesByName();
   void pinnedDeals_data();
   void pinnedDeals();
+  void deckNumberToCard_data();
+  void deckNumberToCard();
   void dealPattern_data();
   void dealPattern();
   void pickUp_data();
@@ -104,6 +66,7 @@ class EngineTest : public QObject {
   void journalBeyond32700();
   void pointerPlay();
   void randomPlayer();
+  void randomPlayerOnEveryRuleSet();
 };
 
 void EngineTest::cardFits_data() {
@@ -254,6 +217,13 @@ void EngineTest::customGameFiles() {
   QVERIFY(!LoadResultText(LoadResult::Missing, "Nowhere").empty());
 }
 
+void EngineTest::customGameFromAPipeIsRefused() {
+  QTemporaryDir dir;
+  QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("Piped.gam")).constData(), 0600) == 0);
+  Engine e(dir.path().toStdString());
+  QCOMPARE(e.custom.SelectGame("Piped"), LoadResult::Unreadable);  // at once, waiting for no writer
+}
+
 void EngineTest::catalogueListsFilesByName() {
   QTemporaryDir dir;
   Engine e(dir.path().toStdString());
@@ -306,6 +276,51 @@ void EngineTest::pinnedDeals() {
   for (int id = 0; id < 104; ++id) sorted.push_back(e.table.GetRandom(id));
   std::sort(sorted.begin(), sorted.end());
   for (int i = 0; i < 104; ++i) QCOMPARE(int(sorted[std::size_t(i)]), i);
+}
+
+void EngineTest::deckNumberToCard_data() {
+  QTest::addColumn<int>("suits");  // suit count: 0 one, 1 two, 2 four
+  QTest::addColumn<int>("deck");   // the card's number in the unshuffled two decks
+  QTest::addColumn<int>("rank");
+  QTest::addColumn<int>("suit");
+  QTest::addColumn<int>("suitPile");
+  QTest::addColumn<int>("face");
+  // What every stored deal number means: a change here changes every deal.
+  const struct {
+    int deck, rank, suitPile;
+    int suit[3], face[3];  // by suit count
+  } rows[] = {
+      {0, 0, 0, {0, 0, 0}, {1, 1, 1}},      {12, 12, 0, {0, 0, 0}, {13, 13, 13}},
+      {25, 12, 1, {0, 0, 1}, {13, 13, 26}}, {26, 0, 2, {0, 1, 2}, {1, 14, 27}},
+      {39, 0, 3, {0, 1, 3}, {1, 14, 40}},   {51, 12, 3, {0, 1, 3}, {13, 26, 52}},
+      {52, 0, 4, {0, 0, 0}, {1, 1, 1}},     {70, 5, 5, {0, 0, 1}, {6, 6, 19}},
+      {90, 12, 6, {0, 1, 2}, {13, 26, 39}}, {103, 12, 7, {0, 1, 3}, {13, 26, 52}},
+  };
+  for (const auto& r : rows)
+    for (int suits = 0; suits <= 2; ++suits)
+      QTest::newRow(qPrintable(QString("%1 suit count %2").arg(r.deck).arg(suits)))
+          << suits << r.deck << r.rank << r.suit[suits] << r.suitPile << r.face[suits];
+}
+
+void EngineTest::deckNumberToCard() {
+  QFETCH(int, suits);
+  QFETCH(int, deck);
+  QFETCH(int, rank);
+  QFETCH(int, suit);
+  QFETCH(int, suitPile);
+  QFETCH(int, face);
+  Engine e;
+  GameRules r = cCustom::StandardRules("Spider");
+  r.Suits = suits;
+  e.Deal(r, 815);
+  int16_t id = 0;
+  while (id < 104 && e.table.GetRandom(id) != deck) ++id;
+  QVERIFY(id < 104);
+  const CardRecord& c = e.table.Card(id);
+  QCOMPARE(int(c.mNum), rank);
+  QCOMPARE(int(c.mSuit), suit);
+  QCOMPARE(int(c.mSuitPile), suitPile);
+  QCOMPARE(int(c.Face()), face);
 }
 
 void EngineTest::dealPattern_data() {
@@ -580,6 +595,12 @@ void EngineTest::completedRuns_data() {
   QTest::newRow("twelve cards never") << "Spider" << "H0: QC JC TC 9C 8C 7C 6C 5C 4C 3C 2C" << "H1: AC" << false;
   QTest::newRow("plaza alternating colours") << "Plaza" << "H0: 5s KH QC JH TC 9H 8C 7H 6C 5H 4C 3H 2C"
                                              << "H1: AH" << true;
+  // Under "Any Card" an Ace inside the run being lifted makes a run of its
+  // own once the cards above it have gone: the lift must carry on with its
+  // thirteen cards and leave the rest on the pile.
+  QTest::newRow("any card, an Ace inside the run") << "5,3,6,13,10,0,2"
+                                                   << "H0: 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS KS 2H 3H 4H 5H 6H 7H 8H 9H AH TH JH QH KH"
+                                                   << "H1: AC" << true;
   QTest::newRow("plaza one suit stays") << "Plaza" << "H0: KC QC JC TC 9C 8C 7C 6C 5C 4C 3C 2C" << "H1: AC"
                                         << false;
 }
@@ -810,79 +831,39 @@ void EngineTest::randomPlayer() {
       GameRules{6, 6, 0, 0, 7, 1, 2}};
   std::mt19937 rng(20261212);  // the sequence only picks moves; any sequence will do
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-  int drops = 0, lifts = 0;
+  lumbra::test::PlayTally tally;
+  int lifts = 0;
 
   for (int deal = 0; deal < 1000; ++deal) {
     Engine e;
     const GameRules& rules = games[static_cast<std::size_t>(deal) % games.size()];
     e.Deal(rules, deal * 7919);
-    const auto dealt = Snapshot(e.table);
-    cArray& t = e.table;
-    const int piles = e.games.Piles(Home);
-
-    for (int step = 0; step < 80 && e.host.wins == 0; ++step) {
-      const int action = pick(100);
-      const int32_t movesBefore = t.Journal().GetTransID();
-      if (action < 60) {
-        // Pick a face-up card from a pile, drag it near some pile and let go.
-        const int pile = pick(piles);
-        const int top = t.GetTop(Home, pile);
-        if (top < 0) continue;
-        const int16_t id = t.GetPicID(Home, pile, top - pick(std::min(top + 1, 4)));
-        const CardRecord from = t.Card(id);
-        e.play.CardMouseDown(id, 400, 300);
-        if (!e.play.DragOn()) continue;
-        const int n = e.play.DragCards();
-        // Half the time aim at a pile that takes the card, else anywhere.
-        std::vector<int> takers;
-        for (int j = 0; j < piles; ++j) {
-          if (j == pile) continue;
-          const int16_t top2 = t.GetTopPicID(Home, j);
-          const bool takes = top2 < 0 ? (e.games.EmptyNum() == 13 || e.games.EmptyNum() == from.mNum)
-                                      : CardFits(t, top2, id, e.games.Order(Home, 0), e.games.AK(Home) != 0);
-          if (takes) takers.push_back(j);
-        }
-        const int to = !takers.empty() && pick(2) ? takers[std::size_t(pick(int(takers.size())))] : pick(piles);
-        const int tx = e.games.GetCordX(Home, to, t.GetTop(Home, to)) + pick(500) - 250;
-        const int ty = e.games.GetCordY(Home, to, t.GetTop(Home, to)) + pick(500) - 250;
-        e.play.CardMouseMove(id, 400 + tx - from.Left, 300 + ty - from.Top);
-        const DropTarget d = FindDropTarget(t, id, static_cast<int16_t>(n));
-        e.play.CardMouseUp(id);
-        if (d.found) {
-          ++drops;
-          QVERIFY(t.Journal().GetTransID() > movesBefore);
-          QVERIFY(t.Card(id).Cell != Home || t.Card(id).Pile == d.DPile || t.Card(id).Cell == Goal);
-        } else {
-          QCOMPARE(t.Journal().GetTransID(), movesBefore);
-          QCOMPARE(t.Card(id).Left, from.Left);
-          QCOMPARE(t.Card(id).Top, from.Top);
-        }
-      } else if (action < 75) {
-        if (t.GetTop(Stock, 0) >= 0) e.play.CardMouseDown(t.GetTopPicID(Stock, 0), 10, 10);
-      } else if (action < 90) {
-        int16_t speed = static_cast<int16_t>(pick(3));
-        t.Journal().Undo(speed);
-      } else {
-        int16_t speed = static_cast<int16_t>(pick(3));
-        t.Journal().Redo(speed);
-      }
-      const std::string fault = TableFault(t);
-      if (!fault.empty()) QFAIL(qPrintable(QString("deal %1 step %2: %3").arg(deal).arg(step).arg(fault.c_str())));
-    }
-    lifts += t.TotalGoalCards() / 13;
-    if (e.host.wins) continue;
-    int16_t speed = 0;
-    t.Journal().RedoAll(speed);  // the final table has every recorded move in effect
-    const auto end = Snapshot(t);
-    t.Journal().UndoAll(speed);
-    QVERIFY2(Snapshot(t) == dealt, qPrintable(QString("deal %1: undo all differs").arg(deal)));
-    t.Journal().RedoAll(speed);
-    QVERIFY2(Snapshot(t) == end, qPrintable(QString("deal %1: redo all differs").arg(deal)));
+    const std::string fault = lumbra::test::PlayOut(e, pick, 80, tally);
+    QVERIFY2(fault.empty(), qPrintable(QString("deal %1: %2").arg(deal).arg(fault.c_str())));
+    lifts += e.table.TotalGoalCards() / 13;
   }
-  qInfo("random player: %d drops, %d runs lifted", drops, lifts);
+  qInfo("random player: %d drops, %d runs lifted", tally.drops, lifts);
   // The player must really have played.
-  QVERIFY(drops > 5000);
+  QVERIFY(tally.drops > 5000);
   QVERIFY(lifts > 0);
+}
+
+void EngineTest::randomPlayerOnEveryRuleSet() {
+  // Whatever a custom game file may hold, play must keep the table sound.
+  std::mt19937 rng(424242);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  lumbra::test::PlayTally tally;
+  for (int game = 0; game < 1500; ++game) {
+    Engine e;
+    const GameRules rules = lumbra::test::DrawRules(pick);
+    const int deal = pick(1000000);
+    e.Deal(rules, deal);
+    const std::string fault = lumbra::test::PlayOut(e, pick, 60, tally);
+    QVERIFY2(fault.empty(), qPrintable(QString("rules %1, deal %2: %3")
+                                           .arg(QString::fromStdString(cCustom::FormatRules(rules)))
+                                           .arg(deal)
+                                           .arg(fault.c_str())));
+  }
 }
 
 QTEST_GUILESS_MAIN(EngineTest)

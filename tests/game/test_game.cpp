@@ -18,6 +18,7 @@
 #include "cTrans.h"
 #include "mCounters.h"
 #include "mGame.h"
+#include "mSelect.h"
 
 using namespace lumbra;
 
@@ -133,6 +134,8 @@ class GameTest : public QObject {
   void aDealStoppedByClearingNeverBegins();
   void unloadableCustomGameKeepsTheCurrentGame();
   void unwritableScoreFileIsReported();
+  void customNameCheckAndWriterAgree_data();
+  void customNameCheckAndWriterAgree();
 };
 
 void GameTest::init() {
@@ -419,6 +422,29 @@ void GameTest::unwritableScoreFileIsReported() {
   const GameAction restarted = s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(6));
   QVERIFY(restarted.Done());
   QVERIFY(!restarted.Message.isEmpty());
+}
+
+void GameTest::customNameCheckAndWriterAgree_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("fits");
+  for (int bytes : {247, 248, 251, 252}) {
+    QTest::newRow(qPrintable(QString("%1 bytes").arg(bytes))) << QString(bytes, u'g') << (bytes <= 251);
+  }
+  // Bytes count, not letters: 125 two-byte letters and one more byte.
+  QTest::newRow("251 bytes, letters of two") << QString(125, u'\u00e9') + "g" << true;
+  QTest::newRow("252 bytes, letters of two") << QString(126, u'\u00e9') << false;
+}
+
+void GameTest::customNameCheckAndWriterAgree() {
+  QFETCH(QString, name);
+  QFETCH(bool, fits);
+  Services s;
+  QCOMPARE(CustomNameProblem(name).isEmpty(), fits);
+  // A name the check lets through is saved; the writer refuses the rest.
+  QCOMPARE(s.custom.WriteGame(name.toStdString(), GameRules{}), fits);
+  s.custom.Init();
+  QCOMPARE(s.custom.TotalGames(), int16_t(fits ? 1 : 0));
+  if (fits) QCOMPARE(s.custom.SelectGame(name.toStdString()), LoadResult::Ok);
 }
 
 LUMBRA_TEST_MAIN(GameTest)

@@ -80,31 +80,27 @@ QPixmap Draw(QSize logical, qreal dpr, const std::function<void(QPainter&)>& pai
 
 }  // namespace
 
-QPixmap RenderAppIcon(int size, qreal dpr) {
-  return Draw(QSize(size, size), dpr, [&](QPainter& p) {
-    p.scale(size / 64.0, size / 64.0);
-    TableGround(p, QRectF(2, 2, 60, 60), 12);
-    // Two cards, the spade over the heart, in the product's colours.
-    for (int i = 0; i < 2; ++i) {
-      p.save();
-      p.translate(32, 34);
-      p.rotate(i == 0 ? -14 : 12);
-      p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.2));
-      p.setBrush(QColor(0xfd, 0xfc, 0xf6));
-      p.drawRoundedRect(QRectF(-13, -19, 26, 36), 3.5, 3.5);
-      DrawSuit(p, i == 0 ? suit::kHearts : suit::kSpades, QPointF(0, -1), 20, false,
-               SuitInk(i == 0 ? suit::kHearts : suit::kSpades));
-      p.restore();
-    }
-  });
+void PaintAppIcon(QPainter& p, qreal size) {
+  p.save();
+  p.scale(size / 64.0, size / 64.0);
+  TableGround(p, QRectF(2, 2, 60, 60), 12);
+  // Two cards, the spade over the heart, in the product's colours.
+  for (int i = 0; i < 2; ++i) {
+    p.save();
+    p.translate(32, 34);
+    p.rotate(i == 0 ? -14 : 12);
+    p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.2));
+    p.setBrush(QColor(0xfd, 0xfc, 0xf6));
+    p.drawRoundedRect(QRectF(-13, -19, 26, 36), 3.5, 3.5);
+    DrawSuit(p, i == 0 ? suit::kHearts : suit::kSpades, QPointF(0, -1), 20, false,
+             SuitInk(i == 0 ? suit::kHearts : suit::kSpades));
+    p.restore();
+  }
+  p.restore();
 }
 
-QIcon AppIcon() {
-  static QIcon icon;
-  if (icon.isNull()) {
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(RenderAppIcon(size, 1.0));
-  }
-  return icon;
+QPixmap RenderAppIcon(int size, qreal dpr) {
+  return Draw(QSize(size, size), dpr, [&](QPainter& p) { PaintAppIcon(p, size); });
 }
 
 QPixmap TitlePicture(qreal dpr) {

@@ -2,9 +2,10 @@
 // The product's own pictures: the application icon, the splash picture,
 // the title lettering the splash shows, and the about box's picture.
 
-#include <QIcon>
 #include <QPixmap>
 #include <QSize>
+
+class QPainter;
 
 namespace lumbra {
 
@@ -12,7 +13,9 @@ inline constexpr QSize kSplashSize{480, 300};
 inline constexpr QSize kTitleSize{300, 84};
 inline constexpr QSize kAboutSize{128, 128};
 
-QIcon AppIcon();
+// Paints the application icon into the square (0, 0, size, size) of any
+// device: a pixmap, or the SVG file the desktop installs.
+void PaintAppIcon(QPainter& p, qreal size);
 // The icon's picture at one size.
 QPixmap RenderAppIcon(int size, qreal dpr);
 // A table with a fan of cards and the product's name lettered over it.

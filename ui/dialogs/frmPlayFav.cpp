@@ -38,6 +38,10 @@ frmPlayFav::frmPlayFav(const DialogContext& ctx, QWidget* parent) : QDialog(pare
   box->addLayout(buttons);
 
   mCtx.Score.OpenFav();
+  auto* note = new QLabel(mCtx.Score.FavNote());
+  note->setWordWrap(true);
+  note->setVisible(!note->text().isEmpty());
+  box->insertWidget(0, note);
   FillGameList(mGames, mCtx.Data, mCtx.Data.CurGName());
   UpdateLVFav(mGames->currentText());
   connect(mGames, &QComboBox::currentTextChanged, this, &frmPlayFav::UpdateLVFav);
