@@ -1,0 +1,251 @@
+// The solver on seeded deals of the standard games and two custom rule sets:
+// how many deals it proves winnable or lost, how fast, how much memory. Every
+// winning line is replayed through the engine with the player's own press,
+// drag and release; a line that does not reach a won table is no win.
+//   bash scripts/build.sh && nice build/bench/bench_solver [--deals N] [--json FILE]
+//       [--game NAME] [--seconds S]
+// The honest player, playing Hint alone at 0.1 s a move without undo:
+//   build/bench/bench_solver --honest 100 [--json FILE]
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Position.h"
+#include "Replay.h"
+#include "Solver.h"
+#include "cArray.h"
+#include "cCustom.h"
+#include "cGames.h"
+#include "mPlay.h"
+
+using namespace lumbra;
+using namespace lumbra::solver;
+
+namespace {
+
+struct PlayHost : TableHost {
+  bool running = false;
+  int wins = 0;
+  bool GameRunning() const override { return running; }
+  void GameWon() override { ++wins; }
+};
+
+struct Engine {
+  PlayHost host;
+  cGames games;
+  cArray table{games, host};
+  mPlay play{table};
+
+  void Deal(const GameRules& rules, int64_t number) {
+    host.running = false;
+    host.wins = 0;
+    cCustom::Load(games, rules);
+    table.Init(DealNumber::FromNumber(number));
+    table.AssignCards();
+    table.NewJournal();
+    table.BuildAndDeal();
+    table.AfterMove();
+    host.running = true;
+  }
+  bool Won() const { return table.TotalGoalCards() == table.TotalCards() && host.wins == 1; }
+};
+
+struct Game {
+  std::string name;
+  GameRules rules;
+  int share;  // deals per thousand asked for
+};
+
+std::vector<Game> Games() {
+  std::vector<Game> g;
+  for (const char* n : {"Spider Single Suit", "Spider Two Suit", "Spider"})
+    g.push_back({n, cCustom::StandardRules(n), 1000});
+  for (const char* n : {"Scarab", "Plaza"}) g.push_back({n, cCustom::StandardRules(n), 200});
+  // Two rule sets only the wizard makes: eight piles of two suits, and
+  // eleven piles of four suits with Ace-King wrapping.
+  g.push_back({"Custom 5,3,0,13,8,0,1", {5, 3, 0, 13, 8, 0, 1}, 200});
+  g.push_back({"Custom 5,3,0,13,11,1,2", {5, 3, 0, 13, 11, 1, 2}, 200});
+  return g;
+}
+
+double PeakMb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+double Quantile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const auto i = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+  return v[std::min(i, v.size() - 1)];
+}
+
+struct Row {
+  std::string game;
+  int deals = 0, winnable = 0, lost = 0, unknown = 0, replayed = 0;
+  double median = 0, p95 = 0, peak = 0;
+  std::vector<int64_t> lostDeals, failedReplays;
+};
+
+// Plays the line on the engine, checking after every move that the engine's
+// table is the one the solver expected.
+bool Replays(Engine& e, Position pos, const std::vector<Move>& line) {
+  for (const Move& m : line) {
+    if (!pos.Play(m) || !ReplayMove(e.table, e.play, m)) return false;
+    const auto now = Position::FromTable(e.table);
+    if (!now || !(*now == pos)) return false;
+  }
+  return e.Won();
+}
+
+Row RunGame(const Game& g, int deals, double seconds) {
+  Row row;
+  row.game = g.name;
+  std::vector<double> times;
+  Engine e;
+  for (int64_t n = 1; n <= deals; ++n) {
+    e.Deal(g.rules, n);
+    const auto pos = Position::FromTable(e.table);
+    if (!pos) continue;
+    Budget b;
+    b.seconds = seconds;
+    const SolveResult r = Solve(*pos, b);
+    times.push_back(r.seconds);
+    ++row.deals;
+    switch (r.verdict) {
+      case Verdict::Winnable:
+        ++row.winnable;
+        if (Replays(e, *pos, r.line))
+          ++row.replayed;
+        else
+          row.failedReplays.push_back(n);
+        break;
+      case Verdict::Lost: ++row.lost; row.lostDeals.push_back(n); break;
+      case Verdict::Unknown: ++row.unknown; break;
+    }
+  }
+  row.median = Quantile(times, 0.5);
+  row.p95 = Quantile(times, 0.95);
+  row.peak = PeakMb();
+  return row;
+}
+
+// One game played by Hint alone: no undo, 0.1 s a move; a position seen
+// before or 2,000 moves end the game as lost.
+bool HonestGame(const GameRules& rules, int64_t n) {
+  Engine e;
+  e.Deal(rules, n);
+  std::set<std::string> seen;
+  for (int moves = 0; moves < 2000 && !e.Won(); ++moves) {
+    const auto pos = Position::FromTable(e.table);
+    if (!pos || !seen.insert(pos->Text()).second) return false;
+    Budget b;
+    b.seconds = 0.1;
+    const HintResult h = Hint(*pos, b, static_cast<uint64_t>(n * 7919 + moves));
+    if (h.source == HintResult::Source::None) return false;
+    if (!ReplayMove(e.table, e.play, h.move)) return false;
+  }
+  return e.Won();
+}
+
+void PrintRows(const std::vector<Row>& rows) {
+  std::printf("%-24s %6s %9s %6s %8s %9s %9s %8s %8s\n", "game", "deals", "winnable", "lost",
+              "unknown", "replayed", "median_s", "p95_s", "peak_mb");
+  for (const Row& r : rows) {
+    std::printf("%-24s %6d %8.1f%% %6d %8d %9d %9.3f %8.3f %8.1f\n", r.game.c_str(), r.deals,
+                r.deals ? 100.0 * r.winnable / r.deals : 0.0, r.lost, r.unknown, r.replayed,
+                r.median, r.p95, r.peak);
+    if (!r.lostDeals.empty()) {
+      std::printf("  claimed lost:");
+      for (int64_t n : r.lostDeals) std::printf(" %lld", static_cast<long long>(n));
+      std::printf("\n");
+    }
+    if (!r.failedReplays.empty()) {
+      std::printf("  LINES THAT DID NOT REPLAY:");
+      for (int64_t n : r.failedReplays) std::printf(" %lld", static_cast<long long>(n));
+      std::printf("\n");
+    }
+  }
+}
+
+void WriteJson(const std::string& file, const std::vector<Row>& rows) {
+  std::ofstream out(file);
+  out << "[\n";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& r = rows[i];
+    out << "  {\"game\": \"" << r.game << "\", \"deals\": " << r.deals << ", \"winnable\": " << r.winnable
+        << ", \"lost\": " << r.lost << ", \"unknown\": " << r.unknown << ", \"replayed\": " << r.replayed
+        << ", \"median_s\": " << r.median << ", \"p95_s\": " << r.p95 << ", \"peak_mb\": " << r.peak
+        << ", \"lost_deals\": [";
+    for (std::size_t k = 0; k < r.lostDeals.size(); ++k) out << (k ? ", " : "") << r.lostDeals[k];
+    out << "]}" << (i + 1 < rows.size() ? "," : "") << "\n";
+  }
+  out << "]\n";
+  if (!out) std::cerr << "could not write " << file << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int deals = 1000, honest = 0;
+  double seconds = 10.0;
+  std::string json, only;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (a == "--deals" && hasValue) deals = std::atoi(argv[++i]);
+    else if (a == "--json" && hasValue) json = argv[++i];
+    else if (a == "--game" && hasValue) only = argv[++i];
+    else if (a == "--seconds" && hasValue) seconds = std::atof(argv[++i]);
+    else if (a == "--honest" && hasValue) honest = std::atoi(argv[++i]);
+    else {
+      std::cerr << "usage: bench_solver [--deals N] [--json FILE] [--game NAME] [--seconds S] [--honest N]\n";
+      return 2;
+    }
+  }
+  if (deals < 1 || honest < 0 || seconds <= 0) {
+    std::cerr << "bench_solver: --deals and --seconds must be positive\n";
+    return 2;
+  }
+  if (honest > 0) {
+    std::ofstream out;
+    if (!json.empty()) out.open(json);
+    out << "[\n";
+    bool first = true;
+    for (const char* name : {"Spider Two Suit", "Spider"}) {
+      if (!only.empty() && only != name) continue;
+      int won = 0;
+      for (int64_t n = 1; n <= honest; ++n) won += HonestGame(cCustom::StandardRules(name), n) ? 1 : 0;
+      std::printf("honest %-18s %4d deals %4d won %6.1f%%\n", name, honest, won, 100.0 * won / honest);
+      std::fflush(stdout);
+      out << (first ? "" : ",\n") << "  {\"game\": \"" << name << "\", \"deals\": " << honest
+          << ", \"won\": " << won << "}";
+      first = false;
+    }
+    out << "\n]\n";
+    return 0;
+  }
+  std::vector<Row> rows;
+  for (const Game& g : Games()) {
+    if (!only.empty() && only != g.name) continue;
+    const int n = std::max(1, deals * g.share / 1000);
+    rows.push_back(RunGame(g, n, seconds));
+    std::fprintf(stderr, "%s done\n", g.name.c_str());
+  }
+  PrintRows(rows);
+  if (!json.empty()) WriteJson(json, rows);
+  for (const Row& r : rows)
+    if (r.replayed != r.winnable) return 1;
+  return 0;
+}
