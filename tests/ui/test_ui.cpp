@@ -263,6 +263,41 @@ class TestUi : public QObject {
     }
   }
 
+  // The badge on the stock counts the rows still to deal; a short last row
+  // counts as one, undo gives a row back, an empty stock shows none.
+  void stockBadgeCountsRowsLeft_data() {
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<int>("piles");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::newRow("ten piles") << "Spider" << 10 << QList<int>{6, 5, 4, 3, 2, 1, 0};
+    QTest::newRow("seven piles") << "Seven Piles" << 7 << QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+  }
+
+  void stockBadgeCountsRowsLeft() {
+    QFETCH(QString, game);
+    QFETCH(int, piles);
+    QFETCH(QList<int>, rows);
+    cGames scratch;
+    const cCustom custom(scratch, std::filesystem::path(data->AppDir().toStdString()));
+    GameRules rules;
+    rules.Piles = static_cast<int16_t>(piles);
+    QVERIFY(custom.WriteGame("Seven Piles", rules));
+    win->NewGame(game, DealNumber::FromNumber(21));
+    const StockCount& badge = table()->StockBadge();
+    for (int i = 0; i < rows.size(); ++i) {
+      if (i > 0) model().DealRow();
+      QTRY_COMPARE(badge.Rows(), rows[i]);
+      QCOMPARE(badge.isVisible(), rows[i] > 0);
+      if (rows[i] == 0) break;
+      const OrvCard* top = table()->PicCards(model().GetTopPicID(Stock, 0));
+      QVERIFY(top->sceneBoundingRect().contains(badge.pos()));
+      QVERIFY(badge.zValue() > top->zValue());
+    }
+    win->Undo();
+    QTRY_COMPARE(badge.Rows(), 1);
+    QVERIFY(badge.isVisible());
+  }
+
   // Every menu as the player sees it: captions, shortcuts, separators ("-")
   // and hidden items (in brackets), and the toolbar's keys and tool tips.
   void menusAndToolbarAsDefined() {
