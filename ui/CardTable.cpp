@@ -69,8 +69,9 @@ void CardTable::ApplyDeck() {
 }
 
 void CardTable::SetBG() {
-  mBackground = mPictures.Background(mData.BGIndex(), QSize(kTableWidth / kTwipsPerPixel, kTableHeight / kTwipsPerPixel), mData.Fade(),
-                                     mData.CustomColor(), Ratio());
+  mBackground =
+      mPictures.Background(mData.BGIndex(), QSize(kTableWidth / kTwipsPerPixel, kTableHeight / kTwipsPerPixel),
+                           mData.Fade(), mData.CustomColor(), Ratio());
   viewport()->update();
 }
 
