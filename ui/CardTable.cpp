@@ -1,6 +1,5 @@
 #include "CardTable.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QThread>
 #include <QTimer>
@@ -10,12 +9,12 @@
 
 namespace lumbra {
 
-CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent), GameHost(data), mData(data), mPictures(data) {
+CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent), mData(data), mPictures(data) {
   mScene.setSceneRect(0, 0, kTableWidth, kTableHeight);
   // Cards move all the time; an index would be rebuilt at every step.
   mScene.setItemIndexMethod(QGraphicsScene::NoIndex);
   setScene(&mScene);
-  setTransform(QTransform::fromScale(1.0 / 15, 1.0 / 15));
+  setTransform(QTransform::fromScale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameShape(QFrame::NoFrame);
@@ -25,7 +24,7 @@ CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent)
   setCacheMode(QGraphicsView::CacheNone);
   setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
   setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
-  setFixedSize(kTableWidth / 15, kTableHeight / 15);
+  setFixedSize(kTableWidth / kTwipsPerPixel, kTableHeight / kTwipsPerPixel);
   setFocusPolicy(Qt::NoFocus);
   mStepClock.start();
 
@@ -52,7 +51,7 @@ qreal CardTable::Ratio() const { return devicePixelRatioF(); }
 
 void CardTable::CreateSprites(cArray& table) {
   mTable = &table;
-  mPlayer = std::make_unique<mPlay>(table);
+  mPointerPlay = std::make_unique<mPlay>(table);
   for (int i = 0; i < kMaxCards; ++i) {
     if (mCards[static_cast<std::size_t>(i)]) mScene.removeItem(mCards[static_cast<std::size_t>(i)].get());
     auto card = std::make_unique<OrvCard>(static_cast<int16_t>(i), table.Card(i), *this);
@@ -70,8 +69,9 @@ void CardTable::ApplyDeck() {
 }
 
 void CardTable::SetBG() {
-  mBackground = mPictures.Background(mData.BGIndex(), QSize(kTableWidth / 15, kTableHeight / 15), mData.Fade(),
-                                     mData.CustomColor(), Ratio());
+  mBackground =
+      mPictures.Background(mData.BGIndex(), QSize(kTableWidth / kTwipsPerPixel, kTableHeight / kTwipsPerPixel),
+                           mData.Fade(), mData.CustomColor(), Ratio());
   viewport()->update();
 }
 
@@ -163,41 +163,22 @@ void CardTable::HideMarkers() {
   FollowStockSoon();
 }
 
-void CardTable::LetEventsRun() {
-  viewport()->repaint();
-  QApplication::processEvents();
-}
-
-void CardTable::OnPlaySound(const QString& name) {
-  if (Sound) Sound(name);
-}
-
-void CardTable::RecentGamesChanged() {
-  if (Recent) Recent();
-}
-
-void CardTable::CaptionChanged(const QString& caption) {
-  if (Caption) Caption(caption);
-}
-
-void CardTable::GameWon() {
-  if (Won) Won();
-}
+void CardTable::RepaintNow() { viewport()->repaint(); }
 
 void CardTable::CardMouseDown(int16_t picId, double x, double y) {
-  if (Pressed) Pressed();
-  if (mPlayer) mPlayer->CardMouseDown(picId, x, y);
+  emit Pressed();
+  if (mPointerPlay) mPointerPlay->CardMouseDown(picId, x, y);
 }
 
 void CardTable::CardMouseMove(int16_t picId, double x, double y) {
-  if (!mPlayer) return;
+  if (!mPointerPlay) return;
   mDragging = true;
-  mPlayer->CardMouseMove(picId, x, y);
+  mPointerPlay->CardMouseMove(picId, x, y);
   mDragging = false;
 }
 
 void CardTable::CardMouseUp(int16_t picId) {
-  if (mPlayer) mPlayer->CardMouseUp(picId);
+  if (mPointerPlay) mPointerPlay->CardMouseUp(picId);
 }
 
 }  // namespace lumbra
