@@ -769,6 +769,13 @@ class TestDialogs : public QObject {
     frmOrgFav org(Ctx());
     QCOMPARE(org.lvFav()->topLevelItemCount(), 0);  // Spider shown, Scarab's favourite elsewhere
     org.TimerTick();
+    // It asks first: every game's favourites go, and No keeps them all.
+    answers = {false};
+    org.ClearFavorites();
+    QCOMPARE(boxes, QStringList{"Are you sure you want to clear the Favorites of all Games ?"});
+    QVERIFY(QFile::exists(score->FavPath()));
+    QCOMPARE(score->FavTop(), int16_t(1));
+    QCOMPARE(score->FavDeals(QStringLiteral("Scarab")).size(), 1);
     org.ClearFavorites();
     QVERIFY(!QFile::exists(score->FavPath()));
     QCOMPARE(score->FavTop(), int16_t(0));
