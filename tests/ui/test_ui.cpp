@@ -449,7 +449,8 @@ class TestUi : public QObject {
       item->trigger();
       QVERIFY2(!opened.isNull(), qPrintable(item->text()));
       const QPoint off = opened.center() - win->frameGeometry().center();
-      QVERIFY2(off.manhattanLength() <= 4, qPrintable(QStringLiteral("%1 off centre by %2,%3").arg(item->text()).arg(off.x()).arg(off.y())));
+      QVERIFY2(off.manhattanLength() <= 4,
+               qPrintable(QStringLiteral("%1 off centre by %2,%3").arg(item->text()).arg(off.x()).arg(off.y())));
     }
   }
 
