@@ -23,6 +23,7 @@
 #include "Ask.h"
 #include "GameDescriptionView.h"
 #include "PreviewSurface.h"
+#include "Services.h"
 #include "TempStore.h"
 #include "cCustom.h"
 #include "cData.h"
@@ -76,10 +77,10 @@ void WhenOpen(Act act) {
 class TestDialogs : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<cData> data;
-  std::unique_ptr<cGames> games;
-  std::unique_ptr<cCustom> custom;
-  std::unique_ptr<cScore> score;
+  std::unique_ptr<Services> services;
+  cData* data = nullptr;  // the services' own, by their short names
+  cCustom* custom = nullptr;
+  cScore* score = nullptr;
   QList<Started> started;
   QStringList boxes;         // every message and question shown
   std::deque<bool> answers;  // answers to the questions, Yes when empty
@@ -120,14 +121,11 @@ class TestDialogs : public QObject {
   void init() {
     test::WipeStore();
     QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Lumbra").removeRecursively();
-    data = std::make_unique<cData>();
-    data->InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm"));
-    QDir().mkpath(Dir());
-    games = std::make_unique<cGames>();
-    custom = std::make_unique<cCustom>(*games, std::filesystem::path(Dir().toStdString()));
-    score = std::make_unique<cScore>(*data);
-    Reload();
-    data->EnsureFirstPlayer();
+    services = std::make_unique<Services>();
+    data = &services->data;
+    custom = &services->custom;
+    score = &services->score;
+    services->Start();
     started.clear();
     boxes.clear();
     answers.clear();
@@ -293,6 +291,29 @@ class TestDialogs : public QObject {
     QCOMPARE(started[0].game, scarab->text(0));
     QVERIFY(started[0].number.Value() >= 0 && started[0].number.Value() <= 10000);
     QCOMPARE(started[0].player, QStringLiteral("Bob"));
+  }
+
+  // Coming back to the front, the selection window shows the roster as it
+  // is now and keeps the chosen player where that name is still there.
+  void selectFollowsTheRosterWhenItComesBack() {
+    data->AddPlayer(QStringLiteral("Bob"));
+    data->AddPlayer(QStringLiteral("Cy"));
+    frmSelect dlg(Ctx());
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    dlg.imcPlayer()->setCurrentIndex(dlg.imcPlayer()->findText(QStringLiteral("Cy")));
+    QWidget players;  // stands for the Players window in front meanwhile
+    players.show();
+    players.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&players));
+    QCOMPARE(data->RenamePlayer(QStringLiteral("Bob"), QStringLiteral("Robert")), QString());
+    players.close();
+    dlg.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QStringList offered;
+    for (int i = 0; i < dlg.imcPlayer()->count(); ++i) offered << dlg.imcPlayer()->itemText(i);
+    QCOMPARE(offered, (QStringList{"Player1", "Robert", "Cy"}));
+    QCOMPARE(dlg.imcPlayer()->currentText(), QStringLiteral("Cy"));
   }
 
   // The selection window start-up opens does not wait, so the Players
