@@ -67,6 +67,12 @@ PickUp CanPickUp(const cArray& a, int16_t picId) {
   }
 }
 
+bool PileTakes(const cArray& a, int pile, int16_t picId) {
+  const cGames& g = a.Games();
+  if (a.GetTop(Home, pile) < 0) return g.EmptyNum() == kAnyCard || g.EmptyNum() == a.Card(picId).mNum;
+  return CardFits(a, a.GetTopPicID(Home, pile), picId, g.Order(Home, 0), g.AK(Home) != 0);
+}
+
 bool HitsTarget(const cArray& a, int16_t picId, int cell, int pile, int pos, bool wide) {
   const cGames& g = a.Games();
   const int x = g.GetCordX(cell, pile, pos);
@@ -89,13 +95,30 @@ DropTarget FindDropTarget(const cArray& a, int16_t picId, int16_t n) {
       const int16_t t = a.GetTop(Home, j);
       if (!HitsTarget(a, picId, Home, j, t, wide)) continue;
       if (c.Cell == Home && c.Pile == j) continue;
-      const bool accepts = t < 0 ? (g.EmptyNum() == kAnyCard || g.EmptyNum() == c.mNum)
-                                 : CardFits(a, a.GetTopPicID(Home, j), picId, g.Order(Home, 0),
-                                            g.AK(Home) != 0);
-      if (accepts) return {true, Home, static_cast<int16_t>(j), static_cast<int16_t>(t + 1), n};
+      if (PileTakes(a, j, picId)) return {true, Home, static_cast<int16_t>(j), static_cast<int16_t>(t + 1), n};
     }
   }
   return {};
+}
+
+DropTarget BestPlace(const cArray& a, int16_t picId) {
+  const PickUp p = CanPickUp(a, picId);
+  if (!p.ok) return {};
+  const CardRecord& c = a.Card(picId);
+  const bool wholePile = c.Cell == Home && c.Pos == 0;
+  // Ranked choices: 0 continues a same-suit run, 1 fits, 2 an empty pile.
+  int best = -1, bestRank = 3;
+  for (int j = 0; j < a.Games().Piles(Home); ++j) {
+    if (c.Cell == Home && c.Pile == j) continue;
+    if (!PileTakes(a, j, picId)) continue;
+    const int16_t top = a.GetTopPicID(Home, j);
+    const int rank = top < 0 ? 2 : a.Card(top).mSuit == c.mSuit ? 0 : 1;
+    if (rank == 2 && wholePile) continue;
+    if (rank < bestRank) best = j, bestRank = rank;
+  }
+  if (best < 0) return {};
+  return {true, Home, static_cast<int16_t>(best),
+          static_cast<int16_t>(a.GetTop(Home, best) + 1), p.n};
 }
 
 }  // namespace lumbra

@@ -170,6 +170,8 @@ void SettingsTest::valuesNoWindowWritesReadAsDefault_data() {
       {"BGIndex", "1020", 1020},    {"BGIndex", "1021", 1007},    {"BGIndex", "0", 1007},
       {"DeckIndex", "501", 501},    {"DeckIndex", "500", 531},    {"DeckIndex", "545", 531},
       {"CustomColor", "16777215", 0xFFFFFF}, {"CustomColor", "16777216", 128}, {"CustomColor", "-1", 128},
+      {"FitTable", "", 1},          {"FitTable", "0", 0},         {"MarkTargets", "-1", 1},
+      {"KeepUnfinished", "", 0},    {"KeepUnfinished", "1", 1},   {"KeepUnfinished", "2", 0},
   };
   for (const auto& r : rows)
     QTest::addRow("%s %s", r.key, r.stored) << QString::fromLatin1(r.key) << QString::fromLatin1(r.stored)
@@ -187,7 +189,8 @@ void SettingsTest::valuesNoWindowWritesReadAsDefault() {
                                     k::kUndoallSpeed, k::kReplaySpeed, k::kSoundStart,    k::kSoundCardUp,
                                     k::kSoundCardDown, k::kSoundAutoPlay, k::kSoundUndo,  k::kSoundRedo,
                                     k::kSoundWin,   k::kShowTime,      k::kShowScore,     k::kShowMoves,
-                                    k::kBGIndex,    k::kFade,          k::kRangeIndex,    k::kDeckIndex};
+                                    k::kBGIndex,    k::kFade,          k::kRangeIndex,    k::kDeckIndex,
+                                    k::kFitTable,   k::kMarkTargets,   k::kKeepUnfinished};
   cData data;
   int read = data.CustomColor();
   if (key != QLatin1String("CustomColor")) {
