@@ -29,6 +29,7 @@ void mPlay::CardMouseDown(int16_t picId, double x, double y) {
   if (!mTable.Host().GameRunning()) return;
   const CardRecord& c = mTable.Card(picId);
   mDragCards = 0;
+  mMoved = false;
   mDownX = RoundToInt(x);
   mDownY = RoundToInt(y);
   mDownLeft = c.Left;
@@ -63,6 +64,7 @@ void mPlay::PlaceRun(int16_t picId, int left, int top, bool toFront) {
 void mPlay::CardMouseMove(int16_t picId, double x, double y) {
   if (!mTable.Host().GameRunning() || !mDragOn) return;
   const CardRecord& c = mTable.Card(picId);
+  mMoved = true;
   PlaceRun(picId, RoundToInt(c.Left + x - mDownX), RoundToInt(c.Top + y - mDownY), true);
 }
 
@@ -70,10 +72,17 @@ void mPlay::CardMouseUp(int16_t picId) {
   if (!mTable.Host().GameRunning() || !mDragOn) return;
   mDragOn = false;
   const DropTarget d = FindDropTarget(mTable, picId, mDragCards);
-  if (d.found)
+  if (d.found) {
     mTable.MoveCard(picId, d.DCell, d.DPile, d.DPos, kPlayerMove, 3, d.mCards, 0);
-  else
-    PlaceRun(picId, mDownLeft, mDownTop, false);
+  } else {
+    // Back where it was picked up, gliding as a drop does, so the eye sees
+    // where it went.
+    const int fromLeft = mTable.Card(picId).Left, fromTop = mTable.Card(picId).Top;
+    constexpr int kSteps = 3;
+    for (int i = 1; i <= kSteps; ++i)
+      PlaceRun(picId, RoundToInt(fromLeft + (mDownLeft - fromLeft) * i / double(kSteps)),
+               RoundToInt(fromTop + (mDownTop - fromTop) * i / double(kSteps)), false);
+  }
   mTable.Host().PlaySound("CardUp");
 }
 

@@ -56,6 +56,10 @@ class mPlay final : public TableWatcher {
 
   bool DragOn() const { return mDragOn; }
   int16_t DragCards() const { return mDragCards; }
+  // The card the pointer holds (the lowest of its run); -1 when none.
+  int16_t Held() const { return mDragOn ? mHeld : int16_t{-1}; }
+  // Whether the held run has followed the pointer since it was picked up.
+  bool Moved() const { return mDragOn && mMoved; }
   // Ends a drag in progress, the run back where it was picked up.
   void Cancel();
 
@@ -99,6 +103,7 @@ class mPlay final : public TableWatcher {
 
   cArray& mTable;
   bool mDragOn = false;
+  bool mMoved = false;
   int16_t mHeld = -1;
   int16_t mDragCards = 0;
   int mDownX = 0, mDownY = 0;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QToolBar>
@@ -79,8 +80,7 @@ frmMain::frmMain(cData& data, QWidget* parent) : QMainWindow(parent), mData(data
   StartServices();
   setWindowTitle(mData.ProdName());
   mHelp(4)->setText(QStringLiteral("About ") + mData.ProdName() + QStringLiteral("..."));
-  resize(kTableWidth / kTwipsPerPixel + 4,
-         menuBar()->sizeHint().height() + kToolbarBand / kTwipsPerPixel + kTableHeight / kTwipsPerPixel);
+  resize(FirstSize());
   UpdateStates();
   tmrMain.start();
   tmrTime.start();
@@ -312,6 +312,18 @@ void frmMain::ShutDown() {
 
 // ---- Layout ---------------------------------------------------------------
 
+QSize frmMain::FirstSize() const {
+  const QSize chrome(4, menuBar()->sizeHint().height() + kToolbarBand / kTwipsPerPixel);
+  const QSize fixed = CardTable::FixedSize() + chrome;
+  const QScreen* where = screen();
+  if (!where) return fixed;
+  // Room for the window's frame and the desktop's panels around it.
+  const QSize room = where->availableGeometry().size() * 0.9;
+  if (mData.FitTable() == 0) return fixed.boundedTo(room);
+  const qreal scale = CardTable::FitScale(room - chrome, 1.0);
+  return CardTable::FixedSize() * scale + chrome;
+}
+
 void frmMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   Layout();
@@ -336,7 +348,12 @@ void frmMain::Layout() {
   mToolbar->setVisible(mData.ShowToolbar() != 0);
   mToolbar->setGeometry(0, 0, inner->width(), bandPx);
   if (!isMinimized()) mPicMain->setGeometry(0, bandPx, inner->width(), qMax(0, inner->height() - bandPx));
-  // The table keeps its size, hangs from the top and is centred across.
+  mTable->SetFit(mData.FitTable() != 0);
+  if (mTable->Fit()) {
+    mTable->setGeometry(mPicMain->rect());
+    return;
+  }
+  // The fixed table keeps its size, hangs from the top and is centred across.
   const double leftTwips = (mPicMain->width() * double(kTwipsPerPixel) - kTableWidth) / 2 - 20;
   mTable->move(qRound(leftTwips / kTwipsPerPixel), 0);
 }
