@@ -33,7 +33,7 @@ using namespace lumbra::solver;
 
 namespace {
 
-struct PlayHost : TableHost {
+struct WinCounter : PlayHost {
   bool running = false;
   int wins = 0;
   bool GameRunning() const override { return running; }
@@ -41,20 +41,17 @@ struct PlayHost : TableHost {
 };
 
 struct Engine {
-  PlayHost host;
+  WinCounter host;
+  SpriteHost sprites;
   cGames games;
-  cArray table{games, host};
+  cArray table{games, sprites, host};
   mPlay play{table};
 
   void Deal(const GameRules& rules, int64_t number) {
     host.running = false;
     host.wins = 0;
     cCustom::Load(games, rules);
-    table.Init(DealNumber::FromNumber(number));
-    table.AssignCards();
-    table.NewJournal();
-    table.BuildAndDeal();
-    table.AfterMove();
+    table.NewDeal(DealNumber::FromNumber(number));
     host.running = true;
   }
   bool Won() const { return table.TotalGoalCards() == table.TotalCards() && host.wins == 1; }

@@ -23,12 +23,18 @@ struct StandardGame {
   GameRules rules;
 };
 
+// Every standard game: ten piles, any card on an empty pile, no wrapping.
+constexpr GameRules Standard(int32_t home, int32_t run, int32_t goal, int32_t suits) {
+  return {.HomeOrder = home, .MultiOrder = run, .GoalOrder = goal, .Space = kAnyCard, .Piles = 10, .Ak = 0,
+          .Suits = suits};
+}
+
 const StandardGame kStandard[] = {
-    {"Spider", {5, 3, 0, 13, 10, 0, 2}},
-    {"Spider Single Suit", {3, 3, 0, 13, 10, 0, 0}},
-    {"Spider Two Suit", {5, 3, 0, 13, 10, 0, 1}},
-    {"Scarab", {5, 5, 0, 13, 10, 0, 2}},
-    {"Plaza", {5, 4, 1, 13, 10, 0, 2}},
+    {"Spider", Standard(kDownAnySuit, kDownSameSuit, kUpSameSuit, kFourSuits)},
+    {"Spider Single Suit", Standard(kDownSameSuit, kDownSameSuit, kUpSameSuit, kOneSuit)},
+    {"Spider Two Suit", Standard(kDownAnySuit, kDownSameSuit, kUpSameSuit, kTwoSuits)},
+    {"Scarab", Standard(kDownAnySuit, kDownAnySuit, kUpSameSuit, kFourSuits)},
+    {"Plaza", Standard(kDownAnySuit, kDownAltColor, kUpAltColor, kFourSuits)},
 };
 
 bool InRange(long v, long lo, long hi) { return v >= lo && v <= hi; }

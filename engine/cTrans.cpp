@@ -34,13 +34,13 @@ bool cTrans::Undo(int16_t& speed) {
   for (;;) {
     if (mTransID < 1) return false;
     const TransRecord t = mRecords[static_cast<std::size_t>(mTransID)];
-    if (t.Multi == 1) speed = 4;
-    if (speed > 4) mTable.Host().PlaySound("Undo");
-    if (t.tMod == kTurnedUp) Turn(t.SCell, t.SPile, static_cast<int16_t>(t.SPos - 1), 1);
-    mTable.MoveCard(t.PicID, t.SCell, t.SPile, t.SPos, kJournalMove, speed, t.mCards, 0);
+    if (t.Multi == 1) speed = kGroupSteps;
+    if (speed > kSilentSteps) mTable.Events().PlaySound("Undo");
+    if (t.tMod == kTurnedUp) Turn(t.SCell, t.SPile, static_cast<int16_t>(t.SPos - 1), kFaceDown);
+    mTable.MoveCard(t.PicID, t.SCell, t.SPile, t.SPos, kJournalMove, speed, t.mCards, kFaceUp);
     if (mTable.Epoch() != epoch) return true;
-    if (t.tMod == kStockDeal) mTable.SetFace(t.PicID, 1);
-    if (t.tMod == 2) mTable.SetFace(t.PicID, 0);
+    if (t.tMod == kStockDeal) mTable.SetFace(t.PicID, kFaceDown);
+    if (t.tMod == kTurnOnly) mTable.SetFace(t.PicID, kFaceUp);
     --mTransID;
     if (mRecords[static_cast<std::size_t>(mTransID)].Multi != 1) return true;
   }
@@ -51,10 +51,10 @@ bool cTrans::Redo(int16_t& speed) {
   const uint64_t epoch = mTable.Epoch();
   for (;;) {
     if (mTransID >= TransTop()) return false;
-    if (mRecords[static_cast<std::size_t>(mTransID)].Multi == 1) speed = 4;
+    if (mRecords[static_cast<std::size_t>(mTransID)].Multi == 1) speed = kGroupSteps;
     ++mTransID;
     const TransRecord t = mRecords[static_cast<std::size_t>(mTransID)];
-    if (speed > 4) mTable.Host().PlaySound("Redo");
+    if (speed > kSilentSteps) mTable.Events().PlaySound("Redo");
     Forwards(t, speed);
     if (mTable.Epoch() != epoch) return true;
     if (t.Multi != 1) return true;
@@ -63,11 +63,11 @@ bool cTrans::Redo(int16_t& speed) {
 
 void cTrans::Forwards(const TransRecord& t, int16_t speed) {
   const uint64_t epoch = mTable.Epoch();
-  mTable.MoveCard(t.PicID, t.DCell, t.DPile, t.DPos, kJournalMove, speed, t.mCards, 0);
+  mTable.MoveCard(t.PicID, t.DCell, t.DPile, t.DPos, kJournalMove, speed, t.mCards, kFaceUp);
   if (mTable.Epoch() != epoch) return;
-  if (t.tMod == kTurnedUp) Turn(t.SCell, t.SPile, static_cast<int16_t>(t.SPos - 1), 0);
-  if (t.tMod == kStockDeal) mTable.SetFace(t.PicID, 0);
-  if (t.tMod == 2) mTable.SetFace(t.PicID, 1);
+  if (t.tMod == kTurnedUp) Turn(t.SCell, t.SPile, static_cast<int16_t>(t.SPos - 1), kFaceUp);
+  if (t.tMod == kStockDeal) mTable.SetFace(t.PicID, kFaceUp);
+  if (t.tMod == kTurnOnly) mTable.SetFace(t.PicID, kFaceDown);
 }
 
 bool cTrans::Fits(const TransRecord& t) const {
@@ -100,12 +100,12 @@ bool cTrans::Restore(std::vector<TransRecord> records, int32_t position) {
   while (mTransID < position) {
     const TransRecord t = mRecords[static_cast<std::size_t>(mTransID + 1)];
     if (!Fits(t)) return false;
-    Forwards(t, 0);
+    Forwards(t, kJump);
     if (mTable.Epoch() != epoch) return false;
     ++mTransID;
     // Play never leaves a tableau pile with a face-down card on top.
     const int16_t uncovered = mTable.GetTopPicID(t.SCell, t.SPile);
-    if (t.SCell == Home && uncovered >= 0 && mTable.Card(uncovered).FaceMode != 0) return false;
+    if (t.SCell == Home && uncovered >= 0 && mTable.Card(uncovered).FaceMode != kFaceUp) return false;
   }
   return true;
 }

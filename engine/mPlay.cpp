@@ -26,7 +26,7 @@ void mPlay::Cancel() {
 void mPlay::CardMouseDown(int16_t picId, double x, double y) {
   Cancel();  // a second button pressed mid-drag starts afresh
   mKeyCount = 0;  // the pointer takes over from the keyboard
-  if (!mTable.Host().GameRunning()) return;
+  if (!mTable.Events().GameRunning()) return;
   const CardRecord& c = mTable.Card(picId);
   mDragCards = 0;
   mMoved = false;
@@ -45,7 +45,7 @@ void mPlay::CardMouseDown(int16_t picId, double x, double y) {
     for (int i = 1; i <= p.n; ++i)
       mTable.BringToFront(mTable.GetPicID(Home, c.Pile, c.Pos + i));
   }
-  mTable.Host().PlaySound("CardDown");
+  mTable.Events().PlaySound("CardDown");
 }
 
 void mPlay::PlaceRun(int16_t picId, int left, int top, bool toFront) {
@@ -58,22 +58,22 @@ void mPlay::PlaceRun(int16_t picId, int left, int top, bool toFront) {
     mTable.SetPosition(id, left, top + kFanStep * i);
     if (toFront) mTable.BringToFront(id);
   }
-  mTable.Host().Repaint();
+  mTable.Sprites().Repaint();
 }
 
 void mPlay::CardMouseMove(int16_t picId, double x, double y) {
-  if (!mTable.Host().GameRunning() || !mDragOn) return;
+  if (!mTable.Events().GameRunning() || !mDragOn) return;
   const CardRecord& c = mTable.Card(picId);
   mMoved = true;
   PlaceRun(picId, RoundToInt(c.Left + x - mDownX), RoundToInt(c.Top + y - mDownY), true);
 }
 
 void mPlay::CardMouseUp(int16_t picId) {
-  if (!mTable.Host().GameRunning() || !mDragOn) return;
+  if (!mTable.Events().GameRunning() || !mDragOn) return;
   mDragOn = false;
   const DropTarget d = FindDropTarget(mTable, picId, mDragCards);
   if (d.found) {
-    mTable.MoveCard(picId, d.DCell, d.DPile, d.DPos, kPlayerMove, 3, d.mCards, 0);
+    mTable.MoveCard(picId, d.DCell, d.DPile, d.DPos, kPlayerMove, kDropSteps, d.mCards, kFaceUp);
   } else {
     // Back where it was picked up, gliding as a drop does, so the eye sees
     // where it went.
@@ -83,10 +83,10 @@ void mPlay::CardMouseUp(int16_t picId) {
       PlaceRun(picId, RoundToInt(fromLeft + (mDownLeft - fromLeft) * i / double(kSteps)),
                RoundToInt(fromTop + (mDownTop - fromTop) * i / double(kSteps)), false);
   }
-  mTable.Host().PlaySound("CardUp");
+  mTable.Events().PlaySound("CardUp");
 }
 
-bool mPlay::Running() { return mTable.Host().GameRunning(); }
+bool mPlay::Running() { return mTable.Events().GameRunning(); }
 
 bool mPlay::MoveToBest(int16_t picId) {
   Cancel();
@@ -94,8 +94,8 @@ bool mPlay::MoveToBest(int16_t picId) {
   if (!Running()) return false;
   const DropTarget d = BestPlace(mTable, picId);
   if (!d.found) return false;
-  mTable.MoveCard(picId, d.DCell, d.DPile, d.DPos, kPlayerMove, 3, d.mCards, 0);
-  mTable.Host().PlaySound("CardUp");
+  mTable.MoveCard(picId, d.DCell, d.DPile, d.DPos, kPlayerMove, kDropSteps, d.mCards, kFaceUp);
+  mTable.Events().PlaySound("CardUp");
   return true;
 }
 
@@ -188,8 +188,8 @@ KeyResult mPlay::KeySelect() {
     const auto n = static_cast<int16_t>(mKeyCount - 1);
     mKeyCount = 0;
     mTable.MoveCard(held, Home, at.Pile, static_cast<int16_t>(mTable.GetTop(Home, at.Pile) + 1),
-                    kPlayerMove, 3, n, 0);
-    mTable.Host().PlaySound("CardUp");
+                    kPlayerMove, kDropSteps, n, kFaceUp);
+    mTable.Events().PlaySound("CardUp");
     return KeyResult::Dropped;
   }
   const int16_t run = at.Cell == Home ? LongestRun(at.Pile)
@@ -198,7 +198,7 @@ KeyResult mPlay::KeySelect() {
   if (run == 0) return KeyResult::Nothing;
   mKeyFrom = at;
   mKeyCount = mKeyMax = run;
-  mTable.Host().PlaySound("CardDown");
+  mTable.Events().PlaySound("CardDown");
   return KeyResult::PickedUp;
 }
 
@@ -215,7 +215,7 @@ KeyResult mPlay::KeyDeal() {
   const int16_t top = mTable.GetTopPicID(Stock, 0);
   if (top < 0) return KeyResult::Nothing;
   mTable.StockPressed(top);
-  mTable.Host().PlaySound("CardDown");
+  mTable.Events().PlaySound("CardDown");
   return KeyResult::Dealt;
 }
 

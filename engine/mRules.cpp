@@ -10,26 +10,26 @@ namespace {
 int ColorOf(int suit) { return (suit == 0 || suit == 2) ? 1 : 2; }
 
 bool Up(int lower, int upper, bool wrap) {
-  return upper == lower + 1 || (wrap && lower == 12 && upper == 0);
+  return upper == lower + 1 || (wrap && lower == kKing && upper == kAce);
 }
 bool Down(int lower, int upper, bool wrap) {
-  return lower == upper + 1 || (wrap && lower == 0 && upper == 12);
+  return lower == upper + 1 || (wrap && lower == kAce && upper == kKing);
 }
 }  // namespace
 
 bool RanksFit(int lowerRank, int lowerSuit, int upperRank, int upperSuit, int32_t order, bool wrap) {
-  if (order == 6) return true;
-  if (order < 0 || order > 9) return false;
+  if (order == kAnyOrder) return true;
+  if (order < kUpSameSuit || order > kUpDownAnySuit) return false;
   bool rank = false;
   switch (order) {
-    case 0: case 1: case 2: rank = Up(lowerRank, upperRank, wrap); break;
-    case 3: case 4: case 5: rank = Down(lowerRank, upperRank, wrap); break;
+    case kUpSameSuit: case kUpAltColor: case kUpAnySuit: rank = Up(lowerRank, upperRank, wrap); break;
+    case kDownSameSuit: case kDownAltColor: case kDownAnySuit: rank = Down(lowerRank, upperRank, wrap); break;
     default: rank = Up(lowerRank, upperRank, wrap) || Down(lowerRank, upperRank, wrap); break;
   }
   if (!rank) return false;
   switch (order) {
-    case 0: case 3: case 7: return upperSuit == lowerSuit;
-    case 1: case 4: case 8: return ColorOf(upperSuit) != ColorOf(lowerSuit);
+    case kUpSameSuit: case kDownSameSuit: case kUpDownSameSuit: return upperSuit == lowerSuit;
+    case kUpAltColor: case kDownAltColor: case kUpDownAltColor: return ColorOf(upperSuit) != ColorOf(lowerSuit);
     default: return true;
   }
 }
@@ -59,7 +59,7 @@ PickUp CanPickUp(const cArray& a, int16_t picId) {
       const int16_t top = a.GetTop(Home, c.Pile);
       if (c.Pos == top) return {true, 0};
       const auto n = static_cast<int16_t>(top - c.Pos);
-      if (c.FaceMode == 0 && RunFits(a, picId, n) && a.Games().MultiMove()) return {true, n};
+      if (c.FaceMode == kFaceUp && RunFits(a, picId, n) && a.Games().MultiMove()) return {true, n};
       return {};
     }
     case Goal: return {true, 0};

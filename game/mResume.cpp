@@ -27,12 +27,6 @@ constexpr char kHeader[] = "Lumbra unfinished game 1";
 constexpr int32_t kMaxMoves = 1'000'000;
 constexpr qint64 kMaxBytes = 64LL * 1024 * 1024;
 
-// A table that shows nothing, for trying a stored game before it is shown.
-class QuietHost final : public TableHost {
- public:
-  bool GameRunning() const override { return false; }
-};
-
 bool ToInt(const QByteArray& field, int64_t lo, int64_t hi, int64_t& out) {
   bool ok = false;
   const qlonglong v = field.toLongLong(&ok);
@@ -183,7 +177,7 @@ QString mResume::Describe() const {
 }
 
 GameAction mResume::Suspend() {
-  if (mTable.Dealing()) return {GameOutcome::Busy, mGame::BusyText()};
+  if (mTable.Dealing()) return {GameOutcome::Busy, GameLifecycle::BusyText()};
   if (!mData.GameRunning()) return {GameOutcome::NoGame, QString()};
   mClock.UpdateCounters();
   StoredGame g;
@@ -225,10 +219,9 @@ QString mResume::Check(const StoredGame& g) {
 bool mResume::MovesFitTheDeal(const StoredGame& g) {
   // Every stored move, those taken back included, is tried on a quiet
   // table first: the live one is only touched by a journal known to fit.
-  QuietHost quiet;
   cGames games;
   cCustom::Load(games, g.Rules);
-  cArray trial(games, quiet);
+  cArray trial(games);  // shows nothing, and no game runs on it
   trial.Init(g.GameNo);
   trial.AssignCards();
   trial.NewJournal();
@@ -260,7 +253,7 @@ GameAction mResume::Lost(const StoredGame& g, const QString& why, bool known) {
 }
 
 GameAction mResume::Continue() {
-  if (mTable.Dealing()) return {GameOutcome::Busy, mGame::BusyText()};
+  if (mTable.Dealing()) return {GameOutcome::Busy, GameLifecycle::BusyText()};
   StoredGame g;
   bool known = false;
   const QString unreadable = Read(g, &known);

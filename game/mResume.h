@@ -17,7 +17,7 @@
 #include "cCustom.h"
 #include "cTrans.h"
 #include "RecordTypes.h"
-#include "mGame.h"
+#include "GameLifecycle.h"
 
 namespace lumbra {
 
@@ -42,9 +42,9 @@ struct StoredGame {
 
 class mResume {
  public:
-  mResume(cData& data, cCustom& custom, cArray& table, cScore& score, mGame& game,
+  mResume(cData& data, cCustom& custom, cArray& table, cScore& score, GameLifecycle& life,
           mCounters& counters)
-      : mData(data), mCustom(custom), mTable(table), mScore(score), mLife(game),
+      : mData(data), mCustom(custom), mTable(table), mScore(score), mLife(life),
         mClock(counters) {}
 
   static QString FileName() { return QStringLiteral("Unfinished.sav"); }
@@ -91,7 +91,7 @@ class mResume {
   cCustom& mCustom;
   cArray& mTable;
   cScore& mScore;
-  mGame& mLife;
+  GameLifecycle& mLife;
   mCounters& mClock;
 };
 

@@ -16,12 +16,12 @@
 
 namespace lumbra {
 
-CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent), GameHost(data), mData(data), mPictures(data) {
+CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent), mData(data), mPictures(data) {
   mScene.setSceneRect(0, 0, kTableWidth, kTableHeight);
   // Cards move all the time; an index would be rebuilt at every step.
   mScene.setItemIndexMethod(QGraphicsScene::NoIndex);
   setScene(&mScene);
-  setTransform(QTransform::fromScale(1.0 / 15, 1.0 / 15));
+  setTransform(QTransform::fromScale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameShape(QFrame::NoFrame);
@@ -102,15 +102,15 @@ void CardTable::ApplyScale() {
   const qreal scale = mFit ? FitScale(size(), devicePixelRatioF()) : 1.0;
   if (qFuzzyCompare(scale, mScale) && transform().m11() > 0) return;
   mScale = scale;
-  setTransform(QTransform::fromScale(scale / 15, scale / 15));
+  setTransform(QTransform::fromScale(scale / kTwipsPerPixel, scale / kTwipsPerPixel));
   // The old pictures stand in, drawn to the new size, until resizing rests.
   if (mTable) mRender.start();
 }
 
 void CardTable::CreateSprites(cArray& table) {
   mTable = &table;
-  mPlayer = std::make_unique<mPlay>(table);
-  mMarks->Attach(table, *mPlayer);
+  mPointerPlay = std::make_unique<mPlay>(table);
+  mMarks->Attach(table, *mPointerPlay);
   for (int i = 0; i < kMaxCards; ++i) {
     if (mCards[static_cast<std::size_t>(i)]) mScene.removeItem(mCards[static_cast<std::size_t>(i)].get());
     auto card = std::make_unique<OrvCard>(static_cast<int16_t>(i), table.Card(i), *this);
@@ -270,47 +270,47 @@ bool CardTable::eventFilter(QObject* watched, QEvent* event) {
 void CardTable::UpdateMarks() {
   mMarks->MarkTargets(mData.MarkTargets() != 0);
   mMarks->Follow(mFront);
-  const int16_t held = mPlayer ? mPlayer->Held() : int16_t{-1};
-  if (held < 0 || !mPlayer->Moved()) {
+  const int16_t held = mPointerPlay ? mPointerPlay->Held() : int16_t{-1};
+  if (held < 0 || !mPointerPlay->Moved()) {
     mShadow->setVisible(false);
     return;
   }
   const CardRecord& c = mTable->Card(held);
-  mShadow->Follow(c.Left, c.Top, mPlayer->DragCards() + 1, mFront - mPlayer->DragCards() - 0.75);
+  mShadow->Follow(c.Left, c.Top, mPointerPlay->DragCards() + 1, mFront - mPointerPlay->DragCards() - 0.75);
 }
 
 void CardTable::DealRow() {
-  if (!mPlayer) return;
-  if (Pressed) Pressed();
-  mPlayer->KeyDeal();
+  if (!mPointerPlay) return;
+  emit Pressed();
+  mPointerPlay->KeyDeal();
   UpdateMarks();
 }
 
 void CardTable::keyPressEvent(QKeyEvent* event) {
-  if (!mPlayer) {
+  if (!mPointerPlay) {
     QGraphicsView::keyPressEvent(event);
     return;
   }
   KeyResult r = KeyResult::Nothing;
   switch (event->key()) {
-    case Qt::Key_Left: r = mPlayer->KeyArrow(KeyDirection::Left); break;
-    case Qt::Key_Right: r = mPlayer->KeyArrow(KeyDirection::Right); break;
-    case Qt::Key_Up: r = mPlayer->KeyArrow(KeyDirection::Up); break;
-    case Qt::Key_Down: r = mPlayer->KeyArrow(KeyDirection::Down); break;
+    case Qt::Key_Left: r = mPointerPlay->KeyArrow(KeyDirection::Left); break;
+    case Qt::Key_Right: r = mPointerPlay->KeyArrow(KeyDirection::Right); break;
+    case Qt::Key_Up: r = mPointerPlay->KeyArrow(KeyDirection::Up); break;
+    case Qt::Key_Down: r = mPointerPlay->KeyArrow(KeyDirection::Down); break;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (Pressed) Pressed();
-      r = mPlayer->KeySelect();
+      emit Pressed();
+      r = mPointerPlay->KeySelect();
       if (r == KeyResult::Refused) QApplication::beep();
       break;
     case Qt::Key_Escape:
       // Escape with nothing held is not ours.
-      if (!mPlayer->KeyHolding()) {
+      if (!mPointerPlay->KeyHolding()) {
         QGraphicsView::keyPressEvent(event);
         return;
       }
-      r = mPlayer->KeyCancel();
+      r = mPointerPlay->KeyCancel();
       break;
     default:
       QGraphicsView::keyPressEvent(event);
@@ -359,59 +359,40 @@ void CardTable::HideMarkers() {
   FollowStockSoon();
 }
 
-void CardTable::LetEventsRun() {
-  viewport()->repaint();
-  QApplication::processEvents();
-}
-
-void CardTable::OnPlaySound(const QString& name) {
-  if (Sound) Sound(name);
-}
-
-void CardTable::RecentGamesChanged() {
-  if (Recent) Recent();
-}
-
-void CardTable::CaptionChanged(const QString& caption) {
-  if (Caption) Caption(caption);
-}
-
-void CardTable::GameWon() {
-  if (Won) Won();
-}
+void CardTable::RepaintNow() { viewport()->repaint(); }
 
 void CardTable::CardMouseDown(int16_t picId, double x, double y) {
-  if (Pressed) Pressed();
+  emit Pressed();
   mMarks->ShowFocus(false);  // the mouse has taken over from the keyboard
-  if (mPlayer) mPlayer->CardMouseDown(picId, x, y);
+  if (mPointerPlay) mPointerPlay->CardMouseDown(picId, x, y);
   UpdateMarks();
 }
 
 void CardTable::CardMouseMove(int16_t picId, double x, double y) {
-  if (!mPlayer) return;
+  if (!mPointerPlay) return;
   mDragging = true;
-  mPlayer->CardMouseMove(picId, x, y);
+  mPointerPlay->CardMouseMove(picId, x, y);
   mDragging = false;
-  const int16_t held = mPlayer->Held();
+  const int16_t held = mPointerPlay->Held();
   if (held < 0) return;
   // Only the shadow's own small area is painted again; the marks move
   // under the run once, when the run first moves.
   const bool first = !mShadow->isVisible();
   const CardRecord& c = mTable->Card(held);
-  mShadow->Follow(c.Left, c.Top, mPlayer->DragCards() + 1, mFront - mPlayer->DragCards() - 0.75);
+  mShadow->Follow(c.Left, c.Top, mPointerPlay->DragCards() + 1, mFront - mPointerPlay->DragCards() - 0.75);
   if (first) UpdateMarks();
 }
 
 void CardTable::CardMouseUp(int16_t picId) {
-  if (mPlayer) mPlayer->CardMouseUp(picId);
+  if (mPointerPlay) mPointerPlay->CardMouseUp(picId);
   UpdateMarks();
 }
 
 void CardTable::CardDoubleClick(int16_t picId) {
   // The first click of the two has dealt already when it was the stock.
-  if (!mPlayer || !mTable || mTable->Card(picId).Cell == Stock) return;
-  if (Pressed) Pressed();
-  if (!mPlayer->MoveToBest(picId)) QApplication::beep();
+  if (!mPointerPlay || !mTable || mTable->Card(picId).Cell == Stock) return;
+  emit Pressed();
+  if (!mPointerPlay->MoveToBest(picId)) QApplication::beep();
   UpdateMarks();
 }
 

@@ -2,14 +2,14 @@
 // The table (PicBack): a scene in twips, with the 104 card sprites and the
 // pile markers. Fitted to the window, the view scales the whole table to
 // the largest size the area holds; fixed, it shows 15 twips to a pixel.
-// Either way every picture is rendered for the scale on screen. It shows what the engine tells
-// it through the table host and hands the sprites' mouse to pointer play.
+// Either way every picture is rendered for the scale on screen. It is the
+// engine's sprite host (what a move shows) and hands the sprites' mouse and
+// the keyboard to play; what play announces goes to the main window.
 
 #include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QTimer>
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "OrvCard.h"
@@ -17,24 +17,18 @@
 #include "StockCount.h"
 #include "TableMarks.h"
 #include "cPictures.h"
-#include "GameHost.h"
+#include "SpriteHost.h"
 #include "mPlay.h"
 
 namespace lumbra {
 
-class CardTable : public QGraphicsView, public GameHost, public SpriteEvents {
+class cData;
+
+class CardTable : public QGraphicsView, public SpriteHost, public SpriteEvents {
   Q_OBJECT
  public:
   explicit CardTable(const cData& data, QWidget* parent = nullptr);
   ~CardTable() override;
-
-  // What the table asks of the rest of the program.
-  std::function<void(const QString&)> Sound;
-  std::function<void()> Won;
-  std::function<void(const QString&)> Caption;
-  std::function<void()> Recent;
-  // A card or the stock was pressed: the player is about to move.
-  std::function<void()> Pressed;
 
   // Builds the 104 card sprites over the model's records, with the stored deck's back.
   void CreateSprites(cArray& table);
@@ -55,14 +49,14 @@ class CardTable : public QGraphicsView, public GameHost, public SpriteEvents {
   // Pictures are rendered at a device ratio exact in hundredths, so the
   // scale is rounded down to one whose ratio is.
   static qreal FitScale(QSizeF area, qreal devicePixelRatio);
-  static QSize FixedSize() { return {kTableWidth / 15, kTableHeight / 15}; }
+  static QSize FixedSize() { return {kTableWidth / kTwipsPerPixel, kTableHeight / kTwipsPerPixel}; }
 
   OrvCard* PicCards(int i) const { return mCards[static_cast<std::size_t>(i)].get(); }
   OrvEmpty* PicHome(int i) const { return mHome[static_cast<std::size_t>(i)].get(); }
   OrvEmpty* PicRight(int i) const { return mRight[static_cast<std::size_t>(i)].get(); }
   OrvEmpty* PicStock() const { return mStock.get(); }
   const StockCount& StockBadge() const { return *mStockCount; }
-  mPlay* Play() const { return mPlayer.get(); }
+  mPlay* Play() const { return mPointerPlay.get(); }
   const TableMarks& Marks() const { return *mMarks; }
   const DragShadow& Shadow() const { return *mShadow; }
 
@@ -80,7 +74,7 @@ class CardTable : public QGraphicsView, public GameHost, public SpriteEvents {
   // Animation steps put on the screen since the table was made.
   qint64 StepsShown() const { return mStepsShown; }
 
-  // TableHost
+  // SpriteHost
   void CardMoved(int16_t picId) override;
   void Repaint() override;
   void CardTurned(int16_t picId) override;
@@ -89,10 +83,8 @@ class CardTable : public QGraphicsView, public GameHost, public SpriteEvents {
   void CardAssigned(int16_t picId) override;
   void ShowMarker(MarkerSet set, int16_t index, int16_t picture, int x, int y) override;
   void HideMarkers() override;
-  void LetEventsRun() override;
-  void GameWon() override;
-  void RecentGamesChanged() override;
-  void CaptionChanged(const QString& caption) override;
+  // Paints the table at once, without the hold of a glide's step.
+  void RepaintNow();
 
   // SpriteEvents
   void CardMouseDown(int16_t picId, double x, double y) override;
@@ -104,9 +96,10 @@ class CardTable : public QGraphicsView, public GameHost, public SpriteEvents {
   // An animation has kept the event loop waiting for half a second: the
   // clock should show the time.
   void AnimationTick();
+  // A card or the stock was pressed (or a key played): the player is about to move.
+  void Pressed();
 
  protected:
-  void OnPlaySound(const QString& name) override;
   void drawBackground(QPainter* painter, const QRectF& rect) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -126,7 +119,7 @@ class CardTable : public QGraphicsView, public GameHost, public SpriteEvents {
 
   QGraphicsScene mScene;
   cArray* mTable = nullptr;
-  std::unique_ptr<mPlay> mPlayer;
+  std::unique_ptr<mPlay> mPointerPlay;
   std::array<std::unique_ptr<OrvCard>, kMaxCards> mCards;
   std::array<std::unique_ptr<OrvEmpty>, kMaxHomePiles> mHome;
   std::array<std::unique_ptr<OrvEmpty>, kMaxGoalPiles> mRight;

@@ -37,7 +37,7 @@ int16_t TableMarks::Held() const {
 std::vector<int> TableMarks::Targets() const {
   std::vector<int> piles;
   const int16_t held = Held();
-  if (held < 0 || !mTable || !mTable->Host().GameRunning()) return piles;
+  if (held < 0 || !mTable || !mTable->Events().GameRunning()) return piles;
   const CardRecord& c = mTable->Card(held);
   for (int j = 0; j < mTable->Games().Piles(Home); ++j)
     if (!(c.Cell == Home && c.Pile == j) && PileTakes(*mTable, j, held)) piles.push_back(j);
@@ -53,7 +53,7 @@ void TableMarks::Follow(qreal frontZ) {
 }
 
 void TableMarks::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-  if (!mTable || !mHand || !mTable->Host().GameRunning()) return;
+  if (!mTable || !mHand || !mTable->Events().GameRunning()) return;
   painter->setRenderHint(QPainter::Antialiasing);
   const cGames& g = mTable->Games();
   if (mTargetsOn) {

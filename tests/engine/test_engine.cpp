@@ -174,7 +174,9 @@ void EngineTest::standardGameDefinition() {
   QCOMPARE(g.Cell(Stock).StartX, int16_t(532));
 
   // A multi-card rule of 0 means "use the tableau's own rule".
-  cCustom::Load(e.games, GameRules{9, 0, 0, 13, 10, 0, 2});
+  cCustom::Load(e.games, GameRules{.HomeOrder = kUpDownAnySuit, .MultiOrder = kRunAsTableau,
+                                   .GoalOrder = kUpSameSuit, .Space = kAnyCard, .Piles = 10, .Ak = 0,
+                                   .Suits = kFourSuits});
   QCOMPARE(e.games.MultiOrder(), 9);
 }
 
@@ -747,7 +749,9 @@ void EngineTest::tableClearedDuringDeal() {
 
 void EngineTest::tableauWithoutPilesNeverDeals() {
   Engine e;
-  cCustom::Load(e.games, GameRules{5, 3, 1, 13, 0, 0, 2});
+  cCustom::Load(e.games, GameRules{.HomeOrder = kDownAnySuit, .MultiOrder = kDownSameSuit,
+                                   .GoalOrder = kUpAltColor, .Space = kAnyCard, .Piles = 0, .Ak = 0,
+                                   .Suits = kFourSuits});
   e.DealLoaded(DealNumber::FromNumber(1));  // must neither divide by zero nor deal
   QCOMPARE(e.table.GetTop(Stock, 0), int16_t(103));
 }
@@ -968,9 +972,15 @@ void EngineTest::randomPlayer() {
   const std::vector<GameRules> games{
       cCustom::StandardRules("Spider"),  cCustom::StandardRules("Spider Single Suit"),
       cCustom::StandardRules("Spider Two Suit"), cCustom::StandardRules("Scarab"),
-      cCustom::StandardRules("Plaza"),   GameRules{2, 0, 2, 12, 6, 1, 0},
-      GameRules{9, 9, 6, 13, 8, 0, 1},   GameRules{4, 4, 1, 13, 11, 0, 2},
-      GameRules{6, 6, 0, 0, 7, 1, 2}};
+      cCustom::StandardRules("Plaza"),
+      GameRules{.HomeOrder = kUpAnySuit, .MultiOrder = kRunAsTableau, .GoalOrder = kUpAnySuit, .Space = kKing,
+                .Piles = 6, .Ak = 1, .Suits = kOneSuit},
+      GameRules{.HomeOrder = kUpDownAnySuit, .MultiOrder = kUpDownAnySuit, .GoalOrder = kAnyOrder,
+                .Space = kAnyCard, .Piles = 8, .Ak = 0, .Suits = kTwoSuits},
+      GameRules{.HomeOrder = kDownAltColor, .MultiOrder = kDownAltColor, .GoalOrder = kUpAltColor,
+                .Space = kAnyCard, .Piles = 11, .Ak = 0, .Suits = kFourSuits},
+      GameRules{.HomeOrder = kAnyOrder, .MultiOrder = kAnyOrder, .GoalOrder = kUpSameSuit, .Space = kAce,
+                .Piles = 7, .Ak = 1, .Suits = kFourSuits}};
   std::mt19937 rng(20261212);  // the sequence only picks moves; any sequence will do
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   lumbra::test::PlayTally tally;

@@ -33,7 +33,7 @@
 #include "frmMain.h"
 #include "frmPlayFav.h"
 #include "frmSelect.h"
-#include "mGame.h"
+#include "GameLifecycle.h"
 #include "frmSplash.h"
 #include "mRules.h"
 
@@ -57,7 +57,8 @@ class TestUi : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<cData> data;
+  std::unique_ptr<Services> services;
+  cData* data = nullptr;
   std::unique_ptr<frmMain> win;
 
   CardTable* table() const { return win->PicBack(); }
@@ -145,16 +146,16 @@ class TestUi : public QObject {
  private slots:
   void init() {
     test_ClearStore();
-    data = std::make_unique<cData>();
-    data->InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm"));
-    win = std::make_unique<frmMain>(*data);
+    services = std::make_unique<Services>();
+    data = &services->data;
+    win = std::make_unique<frmMain>(*services);
     table()->SetStepHold(0);
     win->show();
   }
 
   void cleanup() {
     win.reset();
-    data.reset();
+    services.reset();
   }
 
   // Each test starts from an empty store and no data folder.
@@ -828,7 +829,7 @@ class TestUi : public QObject {
     win->NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(5));
     Ask::SetAnswerer({});
     QVERIFY(pressed);
-    QCOMPARE(boxes, QStringList{mGame::BusyText()});
+    QCOMPARE(boxes, QStringList{GameLifecycle::BusyText()});
     QVERIFY(select && select->isVisible());
     QCOMPARE(data->CurPlayer(), QStringLiteral("Player1"));
     QVERIFY(data->GameRunning());

@@ -29,6 +29,13 @@ int ColorPart(int64_t colour, int part) {
   return static_cast<int>((colour >> (8 * (part - 1))) & 0xFF);
 }
 
+int32_t PackColor(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
+
+QColor UnpackColor(int64_t colour) {
+  return QColor(static_cast<int>(colour & 255), static_cast<int>((colour >> 8) & 255),
+                static_cast<int>((colour >> 16) & 255));
+}
+
 std::array<QRgb, kFadeBands> FadeBands(int64_t colour, int fade) {
   std::array<QRgb, kFadeBands> bands{};
   int start[3], end[3];

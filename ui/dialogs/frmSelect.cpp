@@ -20,7 +20,7 @@
 #include "cCustom.h"
 #include "cData.h"
 #include "frmGamesWizard.h"
-#include "mGame.h"
+#include "GameLifecycle.h"
 #include "mSelect.h"
 
 namespace lumbra {
@@ -146,7 +146,7 @@ void frmSelect::Play() {
   if (mCtx.NewGame && !mCtx.NewGame(game, RandomGameNumber(mCtx.Data.RangeIndex()), player)) {
     // Another deal is on the table: nothing changed, the player included.
     show();
-    Ask::Tell(this, mGame::BusyText());
+    Ask::Tell(this, GameLifecycle::BusyText());
     return;
   }
   accept();
