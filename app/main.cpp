@@ -45,8 +45,7 @@ lumbra::frmSplash* NewSplash(qreal dpr) {
 // window asks for a size.
 QIcon StartIcon() {
   QIcon icon;
-  QDirIterator files(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
-                     QDirIterator::Subdirectories);
+  QDirIterator files(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
   while (files.hasNext()) icon.addFile(files.next());
   return icon;
 }

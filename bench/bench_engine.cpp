@@ -48,8 +48,8 @@ void BM_UndoAllRedoAll(benchmark::State& state) {
       continue;
     }
     const int16_t from = static_cast<int16_t>(i % 2), to = static_cast<int16_t>(1 - i % 2);
-    e.table.MoveCard(e.table.GetTopPicID(Home, from), Home, to,
-                     static_cast<int16_t>(e.table.GetTop(Home, to) + 1), kPlayerMove, 0, 0, 0);
+    e.table.MoveCard(e.table.GetTopPicID(Home, from), Home, to, static_cast<int16_t>(e.table.GetTop(Home, to) + 1),
+                     kPlayerMove, 0, 0, 0);
   }
   state.counters["transactions"] = e.table.Journal().GetTransID();
   for (auto _ : state) {

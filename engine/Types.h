@@ -10,18 +10,18 @@ namespace lumbra {
 enum CellKind : int16_t { Home = 0, Stock = 1, Waste = 2, Goal = 3, Res = 4 };
 
 constexpr int kCellKinds = 5;
-constexpr int kMaxPiles = 21;        // piles per cell kind the model can hold
-constexpr int kMaxCards = 104;       // card sprites on the table
-constexpr int kMaxHomePiles = 11;    // tableau markers on the table
-constexpr int kMaxGoalPiles = 9;     // foundation markers on the table
-constexpr int kGoalPilesCounted = 8; // foundations that count towards a win
+constexpr int kMaxPiles = 21;         // piles per cell kind the model can hold
+constexpr int kMaxCards = 104;        // card sprites on the table
+constexpr int kMaxHomePiles = 11;     // tableau markers on the table
+constexpr int kMaxGoalPiles = 9;      // foundation markers on the table
+constexpr int kGoalPilesCounted = 8;  // foundations that count towards a win
 
 // Table units are twips: 15 to a pixel at normal resolution.
 constexpr int kCardWidth = 1065;
 constexpr int kCardHeight = 1440;
 constexpr int kTableWidth = 15480;
 constexpr int kTableHeight = 11205;
-constexpr int kFanStep = 250;        // distance of cards dragged together
+constexpr int kFanStep = 250;  // distance of cards dragged together
 
 // Table units are twips; the screen shows 15 of them to a logical pixel.
 constexpr int kTwipsPerPixel = 15;
@@ -30,7 +30,7 @@ constexpr int kTwipsPerPixel = 15;
 // (the card that may fill an empty pile) may also be kAnyCard.
 constexpr int16_t kAce = 0;
 constexpr int16_t kKing = 12;
-constexpr int16_t kAnyCard = 13;     // a rank rule value that admits every rank
+constexpr int16_t kAnyCard = 13;  // a rank rule value that admits every rank
 
 // Sequence rules (order codes 0 to 9), as game files and the definition
 // hold them: which rank and suit may lie on a card.
@@ -60,17 +60,17 @@ enum MoveKind : int32_t {
   kPlayerMove = 0,  // a player's drop or a run lifted to the foundations
   kStockDeal = 1,
   kTurnOnly = 2,
-  kTurnedUp = 3,    // the move turned up the card it uncovered
+  kTurnedUp = 3,  // the move turned up the card it uncovered
   kJournalMove = 4,
   kDealMove = 5,
 };
 
 // Animation steps (Speed) of a moved card; below 1 it jumps.
 constexpr int16_t kJump = 0;
-constexpr int16_t kDropSteps = 3;        // a drop, a lifted run, the deal onto the tableau
-constexpr int16_t kGroupSteps = 4;       // every card of a journal group after its first
-constexpr int16_t kStockSteps = 5;       // a row dealt from the stock
-constexpr int16_t kReplayAllSteps = 1;   // Replay All taking every move back first
+constexpr int16_t kDropSteps = 3;       // a drop, a lifted run, the deal onto the tableau
+constexpr int16_t kGroupSteps = 4;      // every card of a journal group after its first
+constexpr int16_t kStockSteps = 5;      // a row dealt from the stock
+constexpr int16_t kReplayAllSteps = 1;  // Replay All taking every move back first
 // Undo and redo play their sound only above this speed.
 constexpr int16_t kSilentSteps = kGroupSteps;
 

@@ -138,7 +138,7 @@ void cArray::ShowMarkers() {
   for (int16_t p = 0; p < std::min<int>(mGames.Piles(Home), kMaxHomePiles); ++p)
     mSprites->ShowMarker(MarkerSet::Home, p, empty, mGames.GetCordX(Home, p, 0), mGames.GetCordY(Home, p, 0));
   mSprites->ShowMarker(MarkerSet::Stock, 0, static_cast<int16_t>(mGames.StockNum() + kStockMarkers),
-                   mGames.GetCordX(Stock, 0, 0), mGames.GetCordY(Stock, 0, 0));
+                       mGames.GetCordX(Stock, 0, 0), mGames.GetCordY(Stock, 0, 0));
 }
 
 void cArray::BuildAndDeal() {
@@ -160,8 +160,8 @@ void cArray::BuildAndDeal() {
     const int16_t id = GetTopPicID(Stock, 0);
     if (id < 0) break;
     const int32_t face = (open == 0 || i >= cards - open) ? kFaceUp : kFaceDown;
-    MoveCard(id, Home, static_cast<int16_t>(i % piles), static_cast<int16_t>(i / piles),
-             kDealMove, kDropSteps, 0, face);
+    MoveCard(id, Home, static_cast<int16_t>(i % piles), static_cast<int16_t>(i / piles), kDealMove, kDropSteps, 0,
+             face);
     if (mEpoch != epoch) return;
   }
 }
@@ -228,8 +228,8 @@ void cArray::SetPosition(int16_t picId, int left, int top) {
   mSprites->CardMoved(picId);
 }
 
-int32_t cArray::MoveCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod,
-                         int16_t speed, int16_t mCards, int32_t dFace) {
+int32_t cArray::MoveCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod, int16_t speed,
+                         int16_t mCards, int32_t dFace) {
   const uint64_t epoch = mEpoch;
   const CardRecord src = mCard[static_cast<std::size_t>(picId)];
 
@@ -251,8 +251,7 @@ int32_t cArray::MoveCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dP
   PlaceCard(picId, dCell, dPile, dPos, tMod, speed, dFace);
   if (mEpoch != epoch) return tMod;
   for (int i = 1; i <= mCards; ++i) {
-    PlaceCard(above[static_cast<std::size_t>(i - 1)], dCell, dPile, static_cast<int16_t>(dPos + i),
-              tMod, 0, dFace);
+    PlaceCard(above[static_cast<std::size_t>(i - 1)], dCell, dPile, static_cast<int16_t>(dPos + i), tMod, 0, dFace);
     if (mEpoch != epoch) return tMod;
   }
   mTop[Index(src.Cell, src.Pile)] = static_cast<int16_t>(src.Pos - 1);
@@ -266,8 +265,8 @@ int32_t cArray::MoveCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dP
   return tMod;
 }
 
-void cArray::PlaceCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod,
-                       int16_t speed, int32_t dFace) {
+void cArray::PlaceCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod, int16_t speed,
+                       int32_t dFace) {
   Changing();
   const int x = mGames.GetCordX(dCell, dPile, dPos);
   const int y = mGames.GetCordY(dCell, dPile, dPos);
@@ -343,8 +342,7 @@ bool cArray::LiftCompletedRun(int pile) {
   const int32_t order = mGames.Order(Goal, 0);
   // Could each card lie on the card above it under the foundation's rule?
   for (int i = t; i >= t - 11; --i) {
-    if (!CardFits(*this, GetPicID(Home, pile, i), GetPicID(Home, pile, i - 1), order, false))
-      return false;
+    if (!CardFits(*this, GetPicID(Home, pile, i), GetPicID(Home, pile, i - 1), order, false)) return false;
   }
   if (Card(GetTopPicID(Home, pile)).mNum != kAce) return false;
 
@@ -353,8 +351,8 @@ bool cArray::LiftCompletedRun(int pile) {
   std::shared_ptr<cTrans> journal = mJournal;
   journal->StartMulti();
   for (int n = 0; n < 13; ++n) {
-    MoveCard(GetTopPicID(Home, pile), Goal, dest, static_cast<int16_t>(GetTop(Goal, dest) + 1),
-             kPlayerMove, kDropSteps, 0, kFaceUp);
+    MoveCard(GetTopPicID(Home, pile), Goal, dest, static_cast<int16_t>(GetTop(Goal, dest) + 1), kPlayerMove, kDropSteps,
+             0, kFaceUp);
     if (mEpoch != epoch) return true;
   }
   journal->EndMulti();

@@ -37,7 +37,7 @@ struct CardRecord {
   int16_t Pile = 0;
   int16_t Pos = 0;
   int32_t FaceMode = kFaceDown;
-  int Left = 0;          // position on the table, twips
+  int Left = 0;  // position on the table, twips
   int Top = 0;
   bool Visible = false;
 
@@ -95,8 +95,8 @@ class cArray {
 
   // Moves PicID and the mCards cards above it; answers the kind of move
   // actually made (3 when the move turned up the card it uncovered).
-  int32_t MoveCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod,
-                   int16_t speed, int16_t mCards, int32_t dFace);
+  int32_t MoveCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod, int16_t speed,
+                   int16_t mCards, int32_t dFace);
   void DealRow();
   void StockPressed(int16_t picId);
   void AfterMove();
@@ -130,14 +130,11 @@ class cArray {
   TableWatcher* Watcher() const { return mWatcher; }
 
  private:
-  std::size_t Index(int cell, int pile) const {
-    return static_cast<std::size_t>(cell * kMaxPiles + pile);
-  }
+  std::size_t Index(int cell, int pile) const { return static_cast<std::size_t>(cell * kMaxPiles + pile); }
   std::size_t Index(int cell, int pile, int pos) const {
     return static_cast<std::size_t>((cell * kMaxPiles + pile) * (mTotalCards + 1) + pos);
   }
-  void PlaceCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod,
-                 int16_t speed, int32_t dFace);
+  void PlaceCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod, int16_t speed, int32_t dFace);
   void ShowMarkers();
   bool LiftCompletedRun(int pile);
   void Changing() {

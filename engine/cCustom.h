@@ -20,13 +20,13 @@ constexpr int32_t kRunAsTableau = 0;
 
 // The seven rule parameters that make a game.
 struct GameRules {
-  int32_t HomeOrder = kDownAnySuit;   // tableau order (OrderCode)
-  int32_t MultiOrder = kDownSameSuit; // run order, or kRunAsTableau
-  int32_t GoalOrder = kUpAltColor;    // foundation order (OrderCode)
-  int16_t Space = kAnyCard;           // rank that may fill an empty pile
-  int16_t Piles = 10;                 // tableau piles
-  int16_t Ak = 1;                     // Ace-King wrapping: 0 no, 1 yes
-  int32_t Suits = kFourSuits;         // SuitCount
+  int32_t HomeOrder = kDownAnySuit;    // tableau order (OrderCode)
+  int32_t MultiOrder = kDownSameSuit;  // run order, or kRunAsTableau
+  int32_t GoalOrder = kUpAltColor;     // foundation order (OrderCode)
+  int16_t Space = kAnyCard;            // rank that may fill an empty pile
+  int16_t Piles = 10;                  // tableau piles
+  int16_t Ak = 1;                      // Ace-King wrapping: 0 no, 1 yes
+  int32_t Suits = kFourSuits;          // SuitCount
 
   bool operator==(const GameRules&) const = default;
 };

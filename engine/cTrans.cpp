@@ -8,8 +8,7 @@ namespace lumbra {
 
 cTrans::cTrans(cArray& table) : mTable(table), mRecords(1) { mRecords.reserve(100); }
 
-void cTrans::SaveTrans(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int16_t mCards,
-                       int32_t tMod) {
+void cTrans::SaveTrans(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int16_t mCards, int32_t tMod) {
   ++mTransID;
   mRecords.resize(static_cast<std::size_t>(mTransID));  // drop what was taken back
   const CardRecord& c = mTable.Card(picId);
@@ -124,16 +123,15 @@ void cTrans::RedoAll(int16_t& speed) {
 
 std::vector<HistoryRow> cTrans::CreateLV() const {
   auto where = [](int16_t cell, int16_t pile, int16_t pos) {
-    return ConvertCell(cell) + " (Pile " + std::to_string(pile + 1) + ", Card " +
-           std::to_string(pos + 1) + ")";
+    return ConvertCell(cell) + " (Pile " + std::to_string(pile + 1) + ", Card " + std::to_string(pos + 1) + ")";
   };
   std::vector<HistoryRow> rows;
   rows.reserve(mRecords.size());
   for (int32_t k = 1; k <= TransTop(); ++k) {
     const TransRecord& t = Transaction(k);
-    HistoryRow r{std::to_string(k), where(t.SCell, t.SPile, t.SPos),
-                 where(t.DCell, t.DPile, t.DPos), std::to_string(t.mCards + 1)};
-    r.State = k == mTransID ? HistoryRow::Mark::Current
+    HistoryRow r{std::to_string(k), where(t.SCell, t.SPile, t.SPos), where(t.DCell, t.DPile, t.DPos),
+                 std::to_string(t.mCards + 1)};
+    r.State = k == mTransID  ? HistoryRow::Mark::Current
               : k > mTransID ? HistoryRow::Mark::Undone
                              : HistoryRow::Mark::Done;
     rows.push_back(std::move(r));

@@ -42,8 +42,7 @@ void mPlay::CardMouseDown(int16_t picId, double x, double y) {
     mHeld = picId;
     mDragCards = p.n;
     // The run is drawn over everything while it travels.
-    for (int i = 1; i <= p.n; ++i)
-      mTable.BringToFront(mTable.GetPicID(Home, c.Pile, c.Pos + i));
+    for (int i = 1; i <= p.n; ++i) mTable.BringToFront(mTable.GetPicID(Home, c.Pile, c.Pos + i));
   }
   mTable.Events().PlaySound("CardDown");
 }

@@ -9,12 +9,8 @@ namespace lumbra {
 namespace {
 int ColorOf(int suit) { return (suit == 0 || suit == 2) ? 1 : 2; }
 
-bool Up(int lower, int upper, bool wrap) {
-  return upper == lower + 1 || (wrap && lower == kKing && upper == kAce);
-}
-bool Down(int lower, int upper, bool wrap) {
-  return lower == upper + 1 || (wrap && lower == kAce && upper == kKing);
-}
+bool Up(int lower, int upper, bool wrap) { return upper == lower + 1 || (wrap && lower == kKing && upper == kAce); }
+bool Down(int lower, int upper, bool wrap) { return lower == upper + 1 || (wrap && lower == kAce && upper == kKing); }
 }  // namespace
 
 bool RanksFit(int lowerRank, int lowerSuit, int upperRank, int upperSuit, int32_t order, bool wrap) {
@@ -22,14 +18,22 @@ bool RanksFit(int lowerRank, int lowerSuit, int upperRank, int upperSuit, int32_
   if (order < kUpSameSuit || order > kUpDownAnySuit) return false;
   bool rank = false;
   switch (order) {
-    case kUpSameSuit: case kUpAltColor: case kUpAnySuit: rank = Up(lowerRank, upperRank, wrap); break;
-    case kDownSameSuit: case kDownAltColor: case kDownAnySuit: rank = Down(lowerRank, upperRank, wrap); break;
+    case kUpSameSuit:
+    case kUpAltColor:
+    case kUpAnySuit: rank = Up(lowerRank, upperRank, wrap); break;
+    case kDownSameSuit:
+    case kDownAltColor:
+    case kDownAnySuit: rank = Down(lowerRank, upperRank, wrap); break;
     default: rank = Up(lowerRank, upperRank, wrap) || Down(lowerRank, upperRank, wrap); break;
   }
   if (!rank) return false;
   switch (order) {
-    case kUpSameSuit: case kDownSameSuit: case kUpDownSameSuit: return upperSuit == lowerSuit;
-    case kUpAltColor: case kDownAltColor: case kUpDownAltColor: return ColorOf(upperSuit) != ColorOf(lowerSuit);
+    case kUpSameSuit:
+    case kDownSameSuit:
+    case kUpDownSameSuit: return upperSuit == lowerSuit;
+    case kUpAltColor:
+    case kDownAltColor:
+    case kUpDownAltColor: return ColorOf(upperSuit) != ColorOf(lowerSuit);
     default: return true;
   }
 }
@@ -45,8 +49,7 @@ bool RunFits(const cArray& a, int16_t picId, int16_t n) {
   const CardRecord& c = a.Card(picId);
   const cGames& g = a.Games();
   for (int i = c.Pos; i <= c.Pos + n - 1; ++i) {
-    if (!CardFits(a, a.GetPicID(Home, c.Pile, i), a.GetPicID(Home, c.Pile, i + 1), g.MultiOrder(),
-                  g.AK(Home) != 0))
+    if (!CardFits(a, a.GetPicID(Home, c.Pile, i), a.GetPicID(Home, c.Pile, i + 1), g.MultiOrder(), g.AK(Home) != 0))
       return false;
   }
   return true;
@@ -79,8 +82,7 @@ bool HitsTarget(const cArray& a, int16_t picId, int cell, int pile, int pos, boo
   const int y = g.GetCordY(cell, pile, pos);
   const CardRecord& c = a.Card(picId);
   if (wide) {
-    return x < c.Left + kCardWidth && c.Left < x + kCardWidth && y < c.Top + kCardHeight &&
-           c.Top < y + kCardHeight;
+    return x < c.Left + kCardWidth && c.Left < x + kCardWidth && y < c.Top + kCardHeight && c.Top < y + kCardHeight;
   }
   const int cx = RoundToInt(c.Left + kCardWidth / 2.0);
   const int cy = RoundToInt(c.Top + kCardHeight / 2.0);

@@ -19,8 +19,7 @@ GameAction GameLifecycle::NewGame(const QString& gName, const DealNumber& gameNo
   // went missing or is damaged must leave the game in play as it was.
   const std::string name = gName.toStdString();
   const LoadResult check = mCustom.InitGame(name);
-  if (check != LoadResult::Ok)
-    return {GameOutcome::NotLoaded, QString::fromStdString(LoadResultText(check, name))};
+  if (check != LoadResult::Ok) return {GameOutcome::NotLoaded, QString::fromStdString(LoadResultText(check, name))};
 
   GameAction result;
   if (mData.GameRunning()) result.Message = EndGame(0).Message;
@@ -71,9 +70,8 @@ GameAction GameLifecycle::EndGame(int16_t won) {
 QString GameLifecycle::Caption() const { return mCaption.isEmpty() ? mData.ProdName() : mCaption; }
 
 QString GameLifecycle::CaptionFor(const QString& prodName, const QString& gName, const QString& player,
-                          const DealNumber& gameNo) {
-  return QStringLiteral("%1 [%2] [%3] [%4]")
-      .arg(prodName, gName, player, QString::fromStdString(gameNo.Text()));
+                                  const DealNumber& gameNo) {
+  return QStringLiteral("%1 [%2] [%3] [%4]").arg(prodName, gName, player, QString::fromStdString(gameNo.Text()));
 }
 
 }  // namespace lumbra

@@ -60,8 +60,8 @@ class GameLifecycle {
   // next one starts.
   QString Caption() const;
   // "Lumbra [Spider] [Player1] [815]"
-  static QString CaptionFor(const QString& prodName, const QString& gName,
-                            const QString& player, const DealNumber& gameNo);
+  static QString CaptionFor(const QString& prodName, const QString& gName, const QString& player,
+                            const DealNumber& gameNo);
 
   static QString BusyText() { return QStringLiteral("Please wait until the cards are dealt."); }
 

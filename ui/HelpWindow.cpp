@@ -69,9 +69,9 @@ QString HelpWindow::RulesPage(const QString& gName, const GameRules& r) {
   page += QStringLiteral("<html><head><title>%1</title></head><body>").arg(name);
   page += QStringLiteral("<h1>%1</h1>").arg(name);
   page += QStringLiteral(
-      "<p>%1 is a custom game. It is played with two decks (104 cards) on %2 tableau piles. "
-      "44 cards are dealt to the tableau, the top card of each pile face up; the other 60 wait in "
-      "the stock, which deals one card onto every tableau pile each time you press it.</p>")
+              "<p>%1 is a custom game. It is played with two decks (104 cards) on %2 tableau piles. "
+              "44 cards are dealt to the tableau, the top card of each pile face up; the other 60 wait in "
+              "the stock, which deals one card onto every tableau pile each time you press it.</p>")
               .arg(name)
               .arg(r.Piles);
   page += QStringLiteral("<h2>Rules</h2><table cellpadding='3'>");
@@ -81,8 +81,7 @@ QString HelpWindow::RulesPage(const QString& gName, const GameRules& r) {
   row(QStringLiteral("Suits"), Text(SuitTypeText(r.Suits)));
   row(QStringLiteral("Tableau piles"), QString::number(r.Piles));
   row(QStringLiteral("Building on the tableau"), Text(OrderText(r.HomeOrder)));
-  row(QStringLiteral("Moving a run as a unit"),
-      Text(OrderText(r.MultiOrder == 0 ? r.HomeOrder : r.MultiOrder)));
+  row(QStringLiteral("Moving a run as a unit"), Text(OrderText(r.MultiOrder == 0 ? r.HomeOrder : r.MultiOrder)));
   row(QStringLiteral("Completed run (from the Ace up)"), Text(OrderText(r.GoalOrder)));
   row(QStringLiteral("Filling an empty pile"), Text(RankText(r.Space)));
   row(QStringLiteral("Ace-King wrapping"), r.Ak ? QStringLiteral("Yes") : QStringLiteral("No"));

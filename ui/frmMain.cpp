@@ -157,7 +157,8 @@ void frmMain::BuildMenus() {
 
   QMenuBar* bar = menuBar();
   std::array<QMenu*, kMenus> menus{};
-  for (int m = 0; m < kMenus; ++m) menus[static_cast<std::size_t>(m)] = bar->addMenu(QString::fromLatin1(kMenuTitles[m]));
+  for (int m = 0; m < kMenus; ++m)
+    menus[static_cast<std::size_t>(m)] = bar->addMenu(QString::fromLatin1(kMenuTitles[m]));
   for (const MenuRow& row : kRows) {
     QMenu* menu = menus[static_cast<std::size_t>(row.menu)];
     QAction*& slot = mItems[static_cast<std::size_t>(row.menu)][static_cast<std::size_t>(row.position)];
@@ -214,16 +215,36 @@ void frmMain::ShowSelectGame() {
   });
 }
 
-void frmMain::ShowSelectNumber() { OpenModal([this] { return std::make_unique<frmChoose>(Context(), this); }); }
-void frmMain::ShowOrganizeFavorites() { OpenModal([this] { return std::make_unique<frmOrgFav>(Context(), this); }); }
-void frmMain::ShowPlayFavorites() { OpenModal([this] { return std::make_unique<frmPlayFav>(Context(), this); }); }
-void frmMain::ShowGameStatistics() { OpenModal([this] { return std::make_unique<frmGameStat>(mData, Score(), this); }); }
-void frmMain::ShowSessionStatistics() { OpenModal([this] { return std::make_unique<frmSesStat>(mData, Score(), this); }); }
-void frmMain::ShowHighScores() { OpenModal([this] { return std::make_unique<frmHighScore>(mData, Score(), this); }); }
-void frmMain::ShowLogStatistics() { OpenModal([this] { return std::make_unique<frmLogStat>(mData, Score(), this); }); }
-void frmMain::ShowCustomize() { OpenModal([this] { return std::make_unique<frmCustomize>(Context(), this); }); }
-void frmMain::ShowPlayers() { OpenModal([this] { return std::make_unique<frmPlayers>(Context(), this); }); }
-void frmMain::ShowGameWizard() { OpenModal([this] { return std::make_unique<frmGamesWizard>(Context(), this); }); }
+void frmMain::ShowSelectNumber() {
+  OpenModal([this] { return std::make_unique<frmChoose>(Context(), this); });
+}
+void frmMain::ShowOrganizeFavorites() {
+  OpenModal([this] { return std::make_unique<frmOrgFav>(Context(), this); });
+}
+void frmMain::ShowPlayFavorites() {
+  OpenModal([this] { return std::make_unique<frmPlayFav>(Context(), this); });
+}
+void frmMain::ShowGameStatistics() {
+  OpenModal([this] { return std::make_unique<frmGameStat>(mData, Score(), this); });
+}
+void frmMain::ShowSessionStatistics() {
+  OpenModal([this] { return std::make_unique<frmSesStat>(mData, Score(), this); });
+}
+void frmMain::ShowHighScores() {
+  OpenModal([this] { return std::make_unique<frmHighScore>(mData, Score(), this); });
+}
+void frmMain::ShowLogStatistics() {
+  OpenModal([this] { return std::make_unique<frmLogStat>(mData, Score(), this); });
+}
+void frmMain::ShowCustomize() {
+  OpenModal([this] { return std::make_unique<frmCustomize>(Context(), this); });
+}
+void frmMain::ShowPlayers() {
+  OpenModal([this] { return std::make_unique<frmPlayers>(Context(), this); });
+}
+void frmMain::ShowGameWizard() {
+  OpenModal([this] { return std::make_unique<frmGamesWizard>(Context(), this); });
+}
 
 void frmMain::BuildToolbar() {
   struct Spec {
@@ -378,7 +399,8 @@ void frmMain::UpdateStates() {
   const bool running = now.running;
   const bool replay = now.replay;
   mGame(kViewToolbar)->setChecked(mToolbarOn);
-  for (QAction* a : {mFile(kRestartGame), mFile(kCloseGame), mFav(kAddFavorite), mTools(kHistory)}) a->setEnabled(running && !mDealing);
+  for (QAction* a : {mFile(kRestartGame), mFile(kCloseGame), mFav(kAddFavorite), mTools(kHistory)})
+    a->setEnabled(running && !mDealing);
   mGame(kAutoplay)->setChecked(mAutoplayOn);
   mGame(kAutoplay)->setEnabled(~now.disAutoPlay != 0);
   const bool steps = running && !replay && !mDealing;
@@ -403,8 +425,9 @@ void frmMain::UpdateStates() {
   Button(kAutoplayButton)->setChecked(mAutoplayOn);
 
   // No other game starts and no window opens while the cards are dealt.
-  for (QAction* a : {mFile(kSelectGame), mFile(kSelectNumber), mFav(kOrganizeFavorites), mFav(kPlayFavorite), mStat(kGameStatistics), mStat(kSessionStatistics), mStat(kHighScores), mStat(kLogStatistics), mTools(kCustomize),
-                     mTools(kPlayers), mTools(kGameWizard)})
+  for (QAction* a : {mFile(kSelectGame), mFile(kSelectNumber), mFav(kOrganizeFavorites), mFav(kPlayFavorite),
+                     mStat(kGameStatistics), mStat(kSessionStatistics), mStat(kHighScores), mStat(kLogStatistics),
+                     mTools(kCustomize), mTools(kPlayers), mTools(kGameWizard)})
     a->setEnabled(!mDealing);
   Button(kSelectButton)->setEnabled(mFile(kSelectGame)->isEnabled());
   Button(kStatisticsButton)->setEnabled(mStat(kGameStatistics)->isEnabled());

@@ -29,8 +29,15 @@ constexpr int kMenus = 7;
 // menu table in frmMain.cpp lays them out, the states and the toolbar refer
 // to them by these names.
 namespace item {
-enum File : int { kNewGame = 1, kSelectGame = 2, kRestartGame = 4, kCloseGame = 5, kSelectNumber = 7,
-                  kRecentGames = 9, kExit = 11 };
+enum File : int {
+  kNewGame = 1,
+  kSelectGame = 2,
+  kRestartGame = 4,
+  kCloseGame = 5,
+  kSelectNumber = 7,
+  kRecentGames = 9,
+  kExit = 11
+};
 enum Game : int { kUndo = 1, kRedo = 2, kAutoplay = 4, kUndoAll = 6, kRedoAll = 7, kViewToolbar = 9 };
 enum Replay : int { kForward = 1, kBack = 2, kReplayAll = 4, kStop = 6 };
 enum Fav : int { kAddFavorite = 1, kOrganizeFavorites = 2, kPlayFavorite = 4 };
@@ -40,9 +47,19 @@ enum Help : int { kRules = 1, kContents = 2, kAbout = 4 };
 }  // namespace item
 
 // Toolbar buttons 1 to 16, separators counted.
-enum ToolButton : int { kNewButton = 1, kSelectButton = 2, kRestartButton = 3, kAutoplayButton = 5,
-                        kUndoButton = 7, kRedoButton = 8, kBackButton = 10, kStopButton = 11,
-                        kForwardButton = 12, kStatisticsButton = 14, kHelpButton = 16 };
+enum ToolButton : int {
+  kNewButton = 1,
+  kSelectButton = 2,
+  kRestartButton = 3,
+  kAutoplayButton = 5,
+  kUndoButton = 7,
+  kRedoButton = 8,
+  kBackButton = 10,
+  kStopButton = 11,
+  kForwardButton = 12,
+  kStatisticsButton = 14,
+  kHelpButton = 16
+};
 
 // The window owns play: it is the engine's play host, so a sound, the deal
 // letting events run, a won game, a new caption and the recent games come

@@ -81,8 +81,8 @@ class TestDialogs : public QObject {
   std::unique_ptr<cCustom> custom;
   std::unique_ptr<cScore> score;
   QList<Started> started;
-  QStringList boxes;             // every message and question shown
-  std::deque<bool> answers;      // answers to the questions, Yes when empty
+  QStringList boxes;         // every message and question shown
+  std::deque<bool> answers;  // answers to the questions, Yes when empty
   int appearanceChanges = 0;
 
   DialogContext Ctx() {
@@ -232,15 +232,14 @@ class TestDialogs : public QObject {
     Reload();
     const GameDescription mine = DescribeGame(*custom, QStringLiteral("Mine"));
     QVERIFY(mine.Readable);
-    const QStringList expected{
-        "Mine",
-        "No. of Tableau Piles : 6",
-        "Tableau Arranging Order : Down Alternate Color",
-        "Multi Card Arranging Order : Up Same Suit",
-        "Foundation Card Arranging Order : Up Regardless of Suit",
-        "Tableau Space Filling Card : Ace",
-        "Tableau Ace-King Wrapping : False",
-        "Number of Suits : Two Suit"};
+    const QStringList expected{"Mine",
+                               "No. of Tableau Piles : 6",
+                               "Tableau Arranging Order : Down Alternate Color",
+                               "Multi Card Arranging Order : Up Same Suit",
+                               "Foundation Card Arranging Order : Up Regardless of Suit",
+                               "Tableau Space Filling Card : Ace",
+                               "Tableau Ace-King Wrapping : False",
+                               "Number of Suits : Two Suit"};
     for (int i = 0; i < GameDescription::Count; ++i) QCOMPARE(mine.Lines[i], expected[i]);
 
     // A file that cannot be read must not show the rules of the last game read.
@@ -255,9 +254,12 @@ class TestDialogs : public QObject {
   void selectPreselects_data() {
     QTest::addColumn<QString>("last");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("nothing played yet") << "" << "Spider";
-    QTest::newRow("standard last game") << "Plaza" << "Plaza";
-    QTest::newRow("custom last game") << "Mine" << "Spider";
+    QTest::newRow("nothing played yet") << ""
+                                        << "Spider";
+    QTest::newRow("standard last game") << "Plaza"
+                                        << "Plaza";
+    QTest::newRow("custom last game") << "Mine"
+                                      << "Spider";
   }
   void selectPreselects() {
     QFETCH(QString, last);
@@ -308,8 +310,10 @@ class TestDialogs : public QObject {
     frmSelect dlg(Ctx());
     dlg.show();
     dlg.imcPlayer()->setCurrentIndex(dlg.imcPlayer()->findText(QStringLiteral("Bob")));
-    if (renamed) QCOMPARE(data->RenamePlayer(QStringLiteral("Bob"), QStringLiteral("Robert")), QString());
-    else QCOMPARE(data->DeletePlayer(QStringLiteral("Bob")), QString());
+    if (renamed)
+      QCOMPARE(data->RenamePlayer(QStringLiteral("Bob"), QStringLiteral("Robert")), QString());
+    else
+      QCOMPARE(data->DeletePlayer(QStringLiteral("Bob")), QString());
     dlg.cmdPlay()->click();
     QCOMPARE(boxes, QStringList{QStringLiteral(
                         "The player \"Bob\" is no longer in the list of players. Please choose a player again.")});
@@ -418,8 +422,7 @@ class TestDialogs : public QObject {
     QCOMPARE(data->TotalGames(), int16_t(6));
     QCOMPARE(data->GetGName(6), QStringLiteral("Beta"));
     QCOMPARE(dlg.ListView1()->currentItem()->text(), QStringLiteral("Beta"));
-    QCOMPARE(dlg.Description()->Label(GameDescription::HPiles)->text(),
-             QStringLiteral("No. of Tableau Piles : 6"));
+    QCOMPARE(dlg.Description()->Label(GameDescription::HPiles)->text(), QStringLiteral("No. of Tableau Piles : 6"));
 
     // The file is already gone: the list is rebuilt all the same.
     QFile::remove(Dir() + "Beta.gam");
@@ -552,11 +555,21 @@ class TestDialogs : public QObject {
     QTest::addColumn<QString>("oldName");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << "" << "Please Enter a Valid Name";
-    QTest::newRow("taken") << "" << "B" << "Player Exists !";
-    QTest::newRow("unchanged edit") << "B" << "B" << "Player Exists !";
-    QTest::newRow("file separator") << "" << "a/b" << "";
-    QTest::newRow("double quote") << "B" << "a\"b" << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "Please Enter a Valid Name";
+    QTest::newRow("taken") << ""
+                           << "B"
+                           << "Player Exists !";
+    QTest::newRow("unchanged edit") << "B"
+                                    << "B"
+                                    << "Player Exists !";
+    QTest::newRow("file separator") << ""
+                                    << "a/b"
+                                    << "";
+    QTest::newRow("double quote") << "B"
+                                  << "a\"b"
+                                  << "";
   }
   void nameDialogRefuses() {
     QFETCH(QString, oldName);

@@ -82,8 +82,8 @@ struct Fixture : Services {
   void MoveCards(int n) {
     for (int i = 0; i < n; ++i) {
       const int16_t from = static_cast<int16_t>(i % 2), to = static_cast<int16_t>(1 - i % 2);
-      table.MoveCard(table.GetTopPicID(Home, from), Home, to,
-                     static_cast<int16_t>(table.GetTop(Home, to) + 1), kPlayerMove, 0, 0, 0);
+      table.MoveCard(table.GetTopPicID(Home, from), Home, to, static_cast<int16_t>(table.GetTop(Home, to) + 1),
+                     kPlayerMove, 0, 0, 0);
     }
   }
 
@@ -97,8 +97,7 @@ struct Fixture : Services {
       if (id < 0) return;
       int16_t g = 0;
       while (table.GetTop(Goal, g) >= 12) ++g;
-      table.MoveCard(id, Goal, g, static_cast<int16_t>(table.GetTop(Goal, g) + 1), kPlayerMove,
-                     0, 0, 0);
+      table.MoveCard(id, Goal, g, static_cast<int16_t>(table.GetTop(Goal, g) + 1), kPlayerMove, 0, 0, 0);
     }
   }
 };
@@ -241,8 +240,7 @@ void GameTest::newGameStepsAndCaption() {
 
   const QString caption = QStringLiteral("Lumbra [Plaza] [Anna] [27]");
   QCOMPARE(s.life.Caption(), caption);
-  QCOMPARE(s.host.log.mid(0, 3),
-           (QStringList{"recent", "caption " + caption, "sound Start"}));
+  QCOMPARE(s.host.log.mid(0, 3), (QStringList{"recent", "caption " + caption, "sound Start"}));
   QVERIFY(!runningDuringDeal);  // the table is not playable until it is laid out
   QVERIFY(s.data.GameRunning());
   QVERIFY(s.data.GameStartTime() >= before);

@@ -25,7 +25,7 @@ class RecordingHost : public SpriteHost, public PlayHost {
   std::vector<std::string> sounds;
   std::vector<std::pair<int, int>> path;  // positions of the watched card
   int16_t watched = -1;
-  std::function<void()> onEvents;         // what a window does while the deal waits
+  std::function<void()> onEvents;  // what a window does while the deal waits
   std::function<void()> onWon;
 
   bool GameRunning() const override { return running; }

@@ -38,7 +38,8 @@ inline std::string TableFault(const cArray& t) {
     for (int pile = 0; pile < kMaxPiles; ++pile) {
       bool faceUpSeen = false;
       const int top = t.GetTop(cell, pile);
-      if (top < -1 || top >= t.TotalCards()) return "top out of range at " + std::to_string(cell) + "/" + std::to_string(pile);
+      if (top < -1 || top >= t.TotalCards())
+        return "top out of range at " + std::to_string(cell) + "/" + std::to_string(pile);
       for (int k = 0; k <= top; ++k) {
         const int16_t id = t.GetPicID(cell, pile, k);
         const std::string at = std::to_string(cell) + "/" + std::to_string(pile) + "/" + std::to_string(k);

@@ -72,8 +72,7 @@ struct DealtGame {
 
 class SpiderSolver {
  public:
-  explicit SpiderSolver(std::string gameName, SolveLimits limits = {})
-      : mName(std::move(gameName)), mLimits(limits) {}
+  explicit SpiderSolver(std::string gameName, SolveLimits limits = {}) : mName(std::move(gameName)), mLimits(limits) {}
 
   // Tries deals first, first + 1, ... up to last; the first one solved wins.
   Solution FindWinnableDeal(int64_t first, int64_t last) {
@@ -106,8 +105,7 @@ class SpiderSolver {
       return;
     }
     const auto n = static_cast<int16_t>(t.GetTop(Home, a.fromPile) - a.fromPos);
-    t.MoveCard(a.picId, Home, a.toPile, static_cast<int16_t>(t.GetTop(Home, a.toPile) + 1), kPlayerMove,
-               0, n, 0);
+    t.MoveCard(a.picId, Home, a.toPile, static_cast<int16_t>(t.GetTop(Home, a.toPile) + 1), kPlayerMove, 0, n, 0);
   }
 
   // Where a drag lets go of the pressed card so that it lands on toPile:
@@ -236,18 +234,26 @@ class SpiderSolver {
           if (!PileTakes(T(), d, id)) continue;
           if (toEmpty && empties) continue;  // a whole pile to an empty one changes nothing
           int priority;
-          if (!toEmpty && reveals) priority = 0;
-          else if (!toEmpty && empties) priority = 1;
-          else if (!toEmpty && whole) priority = 2;
-          else if (toEmpty && reveals) priority = 3;
-          else if (toEmpty && whole) priority = 5;
-          else if (!toEmpty) priority = 6;  // part of a run onto another card
-          else priority = 7;                // part of a run to an empty pile
+          if (!toEmpty && reveals)
+            priority = 0;
+          else if (!toEmpty && empties)
+            priority = 1;
+          else if (!toEmpty && whole)
+            priority = 2;
+          else if (toEmpty && reveals)
+            priority = 3;
+          else if (toEmpty && whole)
+            priority = 5;
+          else if (!toEmpty)
+            priority = 6;  // part of a run onto another card
+          else
+            priority = 7;  // part of a run to an empty pile
           // Ties: uncover the pile with the fewest hidden cards, move longer runs.
           const int tie = downBelow * 100 - (top - p);
           out.push_back({{PlayerAction::Kind::Drag, id, static_cast<int16_t>(s), static_cast<int16_t>(p),
                           static_cast<int16_t>(d)},
-                         priority, tie});
+                         priority,
+                         tie});
         }
       }
     }

@@ -44,8 +44,7 @@ namespace {
 // Where a card's sprite is on the view, in the viewport's pixels.
 QPoint ViewPoint(CardTable* t, const QPointF& scenePos) { return t->mapFromScene(scenePos); }
 
-void SendMouse(CardTable* t, QEvent::Type type, const QPoint& at, Qt::MouseButton button,
-               Qt::MouseButtons held) {
+void SendMouse(CardTable* t, QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held) {
   QWidget* vp = t->viewport();
   QMouseEvent e(type, QPointF(at), QPointF(vp->mapToGlobal(at)), button, held, Qt::NoModifier);
   QApplication::sendEvent(vp, &e);
@@ -120,8 +119,9 @@ class TestUi : public QObject {
           if (cell == Home && k > 0 && c.FaceMode == 0) {
             const CardRecord& below = model().Card(model().GetPicID(cell, p, k - 1));
             if (below.FaceMode == 0)
-              QVERIFY2(c.Top - below.Top == model().Games().GetCordY(cell, p, k) - model().Games().GetCordY(cell, p, k - 1),
-                       "card off the fan at " + where);
+              QVERIFY2(
+                  c.Top - below.Top == model().Games().GetCordY(cell, p, k) - model().Games().GetCordY(cell, p, k - 1),
+                  "card off the fan at " + where);
           }
           QCOMPARE(table()->PicCards(id)->pos(), QPointF(c.Left, c.Top));
           ++seen[static_cast<std::size_t>(id)];
@@ -231,14 +231,16 @@ class TestUi : public QObject {
     const QPointF home(c.Left, c.Top);
 
     // An illegal pile: the run of three goes back exactly.
-    DragCard(five, QPointF(model().Games().GetCordX(Home, 2, 1) + 500, model().Games().GetCordY(Home, 2, 1) + 200), button);
+    DragCard(five, QPointF(model().Games().GetCordX(Home, 2, 1) + 500, model().Games().GetCordY(Home, 2, 1) + 200),
+             button);
     QCOMPARE(QPointF(c.Left, c.Top), home);
     QCOMPARE(table()->PicCards(five)->pos(), home);
     QCOMPARE(table()->PicCards(model().GetPicID(Home, 0, 3))->pos(), home + QPointF(0, 2 * kFanStep));
     QCOMPARE(model().Journal().TransTop(), 0);
 
     // A legal pile: the run lands on the six and the card below turns up.
-    DragCard(five, QPointF(model().Games().GetCordX(Home, 1, 1) + 500, model().Games().GetCordY(Home, 1, 1) + 200), button);
+    DragCard(five, QPointF(model().Games().GetCordX(Home, 1, 1) + 500, model().Games().GetCordY(Home, 1, 1) + 200),
+             button);
     QCOMPARE(c.Cell, int16_t(Home));
     QCOMPARE(c.Pile, int16_t(1));
     QCOMPARE(c.Pos, int16_t(1));
@@ -315,8 +317,8 @@ class TestUi : public QObject {
     const QList<QAction*> bar = win->menuBar()->actions();
     QStringList titles;
     for (QAction* a : bar) titles << a->text();
-    QCOMPARE(titles.mid(0, 10), QStringList({"&File", "&Game", "&Replay", "Favorites", "Statistics", "&Tools", "&Help",
-                                             "", "", ""}));
+    QCOMPARE(titles.mid(0, 10),
+             QStringList({"&File", "&Game", "&Replay", "Favorites", "Statistics", "&Tools", "&Help", "", "", ""}));
     QCOMPARE(bar.mid(10), QList<QAction*>({win->mScore(), win->mTime(), win->mMoves()}));
     const QList<QStringList> menus = {
         {"&New Game F2", "&Select Game F3", "-", "&Restart Game Ctrl+F2", "&Close Game F12", "-",
@@ -335,10 +337,10 @@ class TestUi : public QObject {
     QStringList buttons;
     for (QAction* b : win->Toolbar1()->actions())
       buttons << (b->isSeparator() ? QStringLiteral("-") : b->objectName() + QLatin1Char('=') + b->toolTip());
-    QCOMPARE(buttons, QStringList({"New=New Game", "Select=Select Game", "Restart=Restart Game", "-",
-                                   "Autoplay=Autoplay", "-", "Undo=Undo", "Redo=Redo", "-", "Back=Replay Back",
-                                   "ReplayStop=Replay Stop", "Forward=Replay Forward", "-",
-                                   "Statistics=Statistics", "-", "Help=Help"}));
+    QCOMPARE(buttons,
+             QStringList({"New=New Game", "Select=Select Game", "Restart=Restart Game", "-", "Autoplay=Autoplay", "-",
+                          "Undo=Undo", "Redo=Redo", "-", "Back=Replay Back", "ReplayStop=Replay Stop",
+                          "Forward=Replay Forward", "-", "Statistics=Statistics", "-", "Help=Help"}));
   }
 
   void menuStates() {
@@ -376,7 +378,7 @@ class TestUi : public QObject {
     QVERIFY(win->ReplayRunning());
     QVERIFY(!win->mGame(1)->isEnabled() && !win->mReplay(1)->isEnabled() && !win->mReplay(2)->isEnabled());
     QVERIFY(win->mReplay(6)->isEnabled() && win->Button(11)->isEnabled());  // from the start, not the first step
-    QTRY_VERIFY_WITH_TIMEOUT(!win->ReplayRunning(), 3000);  // ends with the journal
+    QTRY_VERIFY_WITH_TIMEOUT(!win->ReplayRunning(), 3000);                  // ends with the journal
     QCOMPARE(model().Journal().GetTransID(), 20);
     QVERIFY(!win->mReplay(6)->isEnabled());
 
@@ -557,24 +559,34 @@ class TestUi : public QObject {
     QWidget* vp = table()->viewport();
     const CardRecord& five = model().Card(model().GetPicID(Home, 0, 1));
     const QPoint from = ViewPoint(table(), QPointF(five.Left + 500, five.Top + 200));
-    const QPoint to = ViewPoint(table(), QPointF(model().Games().GetCordX(Home, 1, 1) + 500,
-                                                 model().Games().GetCordY(Home, 1, 1) + 200));
+    const QPoint to = ViewPoint(
+        table(), QPointF(model().Games().GetCordX(Home, 1, 1) + 500, model().Games().GetCordY(Home, 1, 1) + 200));
     QTest::mousePress(vp, Qt::LeftButton, {}, from);
     for (int step = 1; step <= 3; ++step) QTest::mouseMove(vp, from + (to - from) * step / 6);
     QVERIFY(table()->Play()->DragOn());
 
     const int32_t before = model().Journal().GetTransID();
     const auto key = [this](Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(win.get(), k, m); };
-    if (route == "replay back") win->ReplayBack();
-    else if (route == "replay forward") win->ReplayForward();
-    else if (route == "undo key") key(Qt::Key_Z, Qt::ControlModifier);
-    else if (route == "redo key") key(Qt::Key_X, Qt::ControlModifier);
-    else if (route == "undo all key") key(Qt::Key_C, Qt::ControlModifier);
-    else if (route == "redo all key") key(Qt::Key_V, Qt::ControlModifier);
-    else if (route == "new game key") key(Qt::Key_F2);
-    else if (route == "restart key") key(Qt::Key_F2, Qt::ControlModifier);
-    else if (route == "recent game") win->mRecent(1)->trigger();
-    else if (route == "close game key") key(Qt::Key_F12);
+    if (route == "replay back")
+      win->ReplayBack();
+    else if (route == "replay forward")
+      win->ReplayForward();
+    else if (route == "undo key")
+      key(Qt::Key_Z, Qt::ControlModifier);
+    else if (route == "redo key")
+      key(Qt::Key_X, Qt::ControlModifier);
+    else if (route == "undo all key")
+      key(Qt::Key_C, Qt::ControlModifier);
+    else if (route == "redo all key")
+      key(Qt::Key_V, Qt::ControlModifier);
+    else if (route == "new game key")
+      key(Qt::Key_F2);
+    else if (route == "restart key")
+      key(Qt::Key_F2, Qt::ControlModifier);
+    else if (route == "recent game")
+      win->mRecent(1)->trigger();
+    else if (route == "close game key")
+      key(Qt::Key_F12);
     if (route.startsWith("replay")) QTRY_VERIFY_WITH_TIMEOUT(model().Journal().GetTransID() != before, 3000);
     QVERIFY(!table()->Play()->DragOn());
     QCOMPARE(data->GameRunning(), gameAfter);
@@ -854,7 +866,7 @@ class TestUi : public QObject {
       QVERIFY(dlg);
       ++opened;
       movesLine = dlg->ListView1()->item(3)->text();
-      QVERIFY(!data->GameRunning());  // recorded as it opened
+      QVERIFY(!data->GameRunning());                // recorded as it opened
       dlg->Toolbar1()->actions().at(2)->trigger();  // "Restart Game"
     });
     const int16_t ace = model().GetTopPicID(Home, 1);

@@ -44,8 +44,7 @@ const char* const kGame = "Spider Single Suit";
 // chosen toolbar button once the dialog's own event loop runs.
 class FinishWatcher : public QObject {
  public:
-  FinishWatcher(QString answer, std::function<void()> atOpen)
-      : mAnswer(std::move(answer)), mAtOpen(std::move(atOpen)) {
+  FinishWatcher(QString answer, std::function<void()> atOpen) : mAnswer(std::move(answer)), mAtOpen(std::move(atOpen)) {
     qApp->installEventFilter(this);
   }
   ~FinishWatcher() override { qApp->removeEventFilter(this); }
@@ -239,11 +238,10 @@ class TestUiWin : public QObject {
     QCOMPARE(win->Score().SesTop(), int16_t(1));
     QCOMPARE(win->Score().GetSesGame(1).Won, int16_t(1));
     // The dialog showed the same figures.
-    QCOMPARE(watcher.lines, QStringList({QStringLiteral(" Game : %1").arg(solution.deal),
-                                         QStringLiteral(" Player : Player1"),
-                                         QStringLiteral(" Time : ") + FormatTime(r.Time),
-                                         QStringLiteral(" Moves : %1").arg(r.Moves),
-                                         QStringLiteral(" Score : %1").arg(r.Score)}));
+    QCOMPARE(watcher.lines,
+             QStringList({QStringLiteral(" Game : %1").arg(solution.deal), QStringLiteral(" Player : Player1"),
+                          QStringLiteral(" Time : ") + FormatTime(r.Time), QStringLiteral(" Moves : %1").arg(r.Moves),
+                          QStringLiteral(" Score : %1").arg(r.Score)}));
 
     // The table is cleared and no game runs.
     QVERIFY(!data->GameRunning());

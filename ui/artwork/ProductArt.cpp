@@ -26,8 +26,7 @@ void TableGround(QPainter& p, const QRectF& r, qreal radius) {
 
 // A fan of faces about a point `radius` below their tops, each turned
 // `step` degrees from the next.
-void Fan(QPainter& p, const QList<int>& faces, QPointF pivot, qreal radius, qreal cardHeight, qreal step,
-         qreal dpr) {
+void Fan(QPainter& p, const QList<int>& faces, QPointF pivot, qreal radius, qreal cardHeight, qreal step, qreal dpr) {
   const qreal scale = cardHeight / 96.0;
   const QSize size = (QSizeF(kCardPixels) * scale).toSize();
   const qreal first = -step * (faces.size() - 1) / 2.0;

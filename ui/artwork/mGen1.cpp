@@ -44,8 +44,8 @@ std::array<QRgb, kFadeBands> FadeBands(int64_t colour, int fade) {
     end[part - 1] = fade == 1 ? 0 : start[part - 1];
   }
   for (int i = 0; i < kFadeBands; ++i) {
-    bands[static_cast<size_t>(i)] = qRgb(BandPart(start[0], end[0], i), BandPart(start[1], end[1], i),
-                                         BandPart(start[2], end[2], i));
+    bands[static_cast<size_t>(i)] =
+        qRgb(BandPart(start[0], end[0], i), BandPart(start[1], end[1], i), BandPart(start[2], end[2], i));
   }
   return bands;
 }
@@ -81,6 +81,5 @@ bool TileFill(QPainter& p, QSize surface, int n, qreal dpr) {
   p.restore();
   return true;
 }
-
 
 }  // namespace lumbra

@@ -77,8 +77,10 @@ void frmOrgFav::ClearFavorites() {
   mCtx.Score.OpenFav();
   mNote->setText(mCtx.Score.FavNote());
   mNote->setVisible(!mNote->text().isEmpty());
-  if (mGames->currentItem()) UpdateLVFav(mGames->currentItem()->text(0));
-  else mFav->clear();
+  if (mGames->currentItem())
+    UpdateLVFav(mGames->currentItem()->text(0));
+  else
+    mFav->clear();
   if (!cleared) Ask::Tell(this, cleared.Message, Ask::Icon::Stop);
 }
 

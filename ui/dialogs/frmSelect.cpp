@@ -137,8 +137,9 @@ void frmSelect::Play() {
   // have renamed or deleted the chosen player meanwhile.
   if (!player.isEmpty() && !mCtx.Data.Players().contains(player)) {
     FillPlayerList(mPlayer, mCtx.Data);
-    Ask::Tell(this, QStringLiteral("The player \"%1\" is no longer in the list of players. Please choose a player again.")
-                        .arg(player),
+    Ask::Tell(this,
+              QStringLiteral("The player \"%1\" is no longer in the list of players. Please choose a player again.")
+                  .arg(player),
               Ask::Icon::Stop);
     return;
   }
