@@ -24,7 +24,7 @@ void mPlay::Cancel() {
 }
 
 void mPlay::CardMouseDown(int16_t picId, double x, double y) {
-  Cancel();  // a second button pressed mid-drag starts afresh
+  Cancel();       // a second button pressed mid-drag starts afresh
   mKeyCount = 0;  // the pointer takes over from the keyboard
   if (!mTable.Events().GameRunning()) return;
   const CardRecord& c = mTable.Card(picId);
@@ -122,28 +122,25 @@ PileBounds mPlay::Bounds(PileRef p) const {
   const int top = std::max<int>(mTable.GetTop(p.Cell, p.Pile), 0);
   const int x0 = g.GetCordX(p.Cell, p.Pile, 0), y0 = g.GetCordY(p.Cell, p.Pile, 0);
   const int x1 = g.GetCordX(p.Cell, p.Pile, top), y1 = g.GetCordY(p.Cell, p.Pile, top);
-  return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + kCardWidth,
-          std::max(y0, y1) + kCardHeight};
+  return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + kCardWidth, std::max(y0, y1) + kCardHeight};
 }
 
 int16_t mPlay::KeyHeldCard() const {
   if (mKeyCount == 0) return -1;
-  return mTable.GetPicID(mKeyFrom.Cell, mKeyFrom.Pile,
-                         mTable.GetTop(mKeyFrom.Cell, mKeyFrom.Pile) - mKeyCount + 1);
+  return mTable.GetPicID(mKeyFrom.Cell, mKeyFrom.Pile, mTable.GetTop(mKeyFrom.Cell, mKeyFrom.Pile) - mKeyCount + 1);
 }
 
 int16_t mPlay::LongestRun(int16_t pile) const {
   const int16_t top = mTable.GetTop(Home, pile);
   for (int16_t pos = 0; pos <= top; ++pos)
-    if (CanPickUp(mTable, mTable.GetPicID(Home, pile, pos)).ok)
-      return static_cast<int16_t>(top - pos + 1);
+    if (CanPickUp(mTable, mTable.GetPicID(Home, pile, pos)).ok) return static_cast<int16_t>(top - pos + 1);
   return 0;
 }
 
 KeyResult mPlay::KeyArrow(KeyDirection d) {
   if (mKeyCount > 0 && (d == KeyDirection::Up || d == KeyDirection::Down)) {
-    const int16_t n = std::clamp<int16_t>(
-        static_cast<int16_t>(mKeyCount + (d == KeyDirection::Up ? 1 : -1)), 1, mKeyMax);
+    const int16_t n =
+        std::clamp<int16_t>(static_cast<int16_t>(mKeyCount + (d == KeyDirection::Up ? 1 : -1)), 1, mKeyMax);
     if (n == mKeyCount) return KeyResult::Nothing;
     mKeyCount = n;
     return KeyResult::Moved;
@@ -186,12 +183,12 @@ KeyResult mPlay::KeySelect() {
     if (at.Cell != Home || !PileTakes(mTable, at.Pile, held)) return KeyResult::Refused;
     const auto n = static_cast<int16_t>(mKeyCount - 1);
     mKeyCount = 0;
-    mTable.MoveCard(held, Home, at.Pile, static_cast<int16_t>(mTable.GetTop(Home, at.Pile) + 1),
-                    kPlayerMove, kDropSteps, n, kFaceUp);
+    mTable.MoveCard(held, Home, at.Pile, static_cast<int16_t>(mTable.GetTop(Home, at.Pile) + 1), kPlayerMove,
+                    kDropSteps, n, kFaceUp);
     mTable.Events().PlaySound("CardUp");
     return KeyResult::Dropped;
   }
-  const int16_t run = at.Cell == Home ? LongestRun(at.Pile)
+  const int16_t run = at.Cell == Home                        ? LongestRun(at.Pile)
                       : mTable.GetTop(at.Cell, at.Pile) >= 0 ? int16_t{1}
                                                              : int16_t{0};
   if (run == 0) return KeyResult::Nothing;

@@ -29,11 +29,11 @@ enum class KeyDirection { Left, Right, Up, Down };
 
 // What a key did, so the window can answer with a sound or a repaint.
 enum class KeyResult {
-  Nothing,   // nothing to do there (no game, an empty pile)
-  Moved,     // the focus or the number of cards held changed
+  Nothing,  // nothing to do there (no game, an empty pile)
+  Moved,    // the focus or the number of cards held changed
   PickedUp,
   Dropped,
-  Refused,   // the focused pile does not take the held run; it stays held
+  Refused,  // the focused pile does not take the held run; it stays held
   Cancelled,
   Dealt,
 };
@@ -110,9 +110,9 @@ class mPlay final : public TableWatcher {
   int mDownLeft = 0, mDownTop = 0;
 
   PileRef mFocus;
-  PileRef mKeyFrom;        // where the keyboard's run was taken
-  int16_t mKeyCount = 0;   // cards held by the keyboard
-  int16_t mKeyMax = 0;     // the longest run that may be taken there
+  PileRef mKeyFrom;       // where the keyboard's run was taken
+  int16_t mKeyCount = 0;  // cards held by the keyboard
+  int16_t mKeyMax = 0;    // the longest run that may be taken there
 };
 
 }  // namespace lumbra

@@ -119,8 +119,7 @@ DropTarget BestPlace(const cArray& a, int16_t picId) {
     if (rank < bestRank) best = j, bestRank = rank;
   }
   if (best < 0) return {};
-  return {true, Home, static_cast<int16_t>(best),
-          static_cast<int16_t>(a.GetTop(Home, best) + 1), p.n};
+  return {true, Home, static_cast<int16_t>(best), static_cast<int16_t>(a.GetTop(Home, best) + 1), p.n};
 }
 
 }  // namespace lumbra

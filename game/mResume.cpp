@@ -36,8 +36,7 @@ bool ToInt(const QByteArray& field, int64_t lo, int64_t hi, int64_t& out) {
 }
 
 // Reads the comma-separated numbers after a line's key, each within a range.
-bool Numbers(const QByteArray& line, const QByteArray& key, int count, int64_t lo, int64_t hi,
-             QList<int64_t>& out) {
+bool Numbers(const QByteArray& line, const QByteArray& key, int count, int64_t lo, int64_t hi, QList<int64_t>& out) {
   if (!line.startsWith(key + ',')) return false;
   const QList<QByteArray> fields = line.mid(key.size() + 1).split(',');
   if (fields.size() != count) return false;
@@ -68,17 +67,16 @@ QByteArray mResume::Format(const StoredGame& g) {
   line(kHeader);
   line("Player," + g.Player.toUtf8());
   line("Game," + g.GameName.toUtf8());
-  line(QByteArray("Deal,") + (g.GameNo.IsText() ? "T," : "N,") +
-       QByteArray::fromStdString(g.GameNo.Text()));
+  line(QByteArray("Deal,") + (g.GameNo.IsText() ? "T," : "N,") + QByteArray::fromStdString(g.GameNo.Text()));
   line(QByteArray::fromStdString("Rules," + cCustom::FormatRules(g.Rules)));
-  line(QByteArray("Counters,") + QByteArray::number(g.Time) + ',' + QByteArray::number(g.Moves) +
-       ',' + QByteArray::number(g.Score));
+  line(QByteArray("Counters,") + QByteArray::number(g.Time) + ',' + QByteArray::number(g.Moves) + ',' +
+       QByteArray::number(g.Score));
   line("Position," + QByteArray::number(g.Position));
   line("Moves," + QByteArray::number(static_cast<qulonglong>(g.Journal.size())));
   for (const TransRecord& t : g.Journal) {
     QList<QByteArray> f;
-    for (int v : {int(t.PicID), int(t.SCell), int(t.SPile), int(t.SPos), int(t.DCell),
-                  int(t.DPile), int(t.DPos), int(t.mCards), int(t.tMod), int(t.Multi)})
+    for (int v : {int(t.PicID), int(t.SCell), int(t.SPile), int(t.SPos), int(t.DCell), int(t.DPile), int(t.DPos),
+                  int(t.mCards), int(t.tMod), int(t.Multi)})
       f << QByteArray::number(v);
     line(f.join(','));
   }
@@ -100,29 +98,23 @@ QString mResume::Parse(const QByteArray& text, StoredGame& g, bool* whoseKnown) 
   if (!Text(lines[1], "Player", g.Player) || !Text(lines[2], "Game", g.GameName)) return damaged;
   // The name becomes a file name when the rules are read: only names the
   // wizard could have saved.
-  if (!cCustom::IsStandard(g.GameName.toStdString()) && !CustomNameProblem(g.GameName).isEmpty())
-    return damaged;
+  if (!cCustom::IsStandard(g.GameName.toStdString()) && !CustomNameProblem(g.GameName).isEmpty()) return damaged;
 
   const QByteArray deal = lines[3];
   const std::string number = deal.mid(7).toStdString();
-  if (!(deal.startsWith("Deal,T,") || deal.startsWith("Deal,N,")) || !DealNumber::IsDealText(number))
-    return damaged;
+  if (!(deal.startsWith("Deal,T,") || deal.startsWith("Deal,N,")) || !DealNumber::IsDealText(number)) return damaged;
   if (deal[5] == 'T') {
     g.GameNo = DealNumber::FromText(number);
   } else {
     int64_t v = 0;
-    if (!ToInt(QByteArray::fromStdString(number), 0, std::numeric_limits<int64_t>::max(), v))
-      return damaged;
+    if (!ToInt(QByteArray::fromStdString(number), 0, std::numeric_limits<int64_t>::max(), v)) return damaged;
     g.GameNo = DealNumber::FromNumber(v);
   }
 
-  if (!lines[4].startsWith("Rules,") ||
-      cCustom::ParseRules(lines[4].mid(6).toStdString(), g.Rules) != LoadResult::Ok)
+  if (!lines[4].startsWith("Rules,") || cCustom::ParseRules(lines[4].mid(6).toStdString(), g.Rules) != LoadResult::Ok)
     return damaged;
-  if (!Numbers(lines[5], "Counters", 3, std::numeric_limits<int16_t>::min(),
-               std::numeric_limits<int32_t>::max(), n) ||
-      n[0] < 0 || n[1] > std::numeric_limits<int16_t>::max() || n[1] < 0 ||
-      n[2] > std::numeric_limits<int16_t>::max())
+  if (!Numbers(lines[5], "Counters", 3, std::numeric_limits<int16_t>::min(), std::numeric_limits<int32_t>::max(), n) ||
+      n[0] < 0 || n[1] > std::numeric_limits<int16_t>::max() || n[1] < 0 || n[2] > std::numeric_limits<int16_t>::max())
     return damaged;
   g.Time = static_cast<int32_t>(n[0]);
   g.Moves = static_cast<int16_t>(n[1]);
@@ -197,8 +189,7 @@ GameAction mResume::Suspend() {
   QDir().mkpath(mData.AppDir());
   QSaveFile f(Path());
   if (!f.open(QIODevice::WriteOnly) || f.write(Format(g)) < 0 || !f.commit())
-    return {GameOutcome::NotLoaded,
-            QStringLiteral("The unfinished game could not be kept (%1).").arg(f.errorString())};
+    return {GameOutcome::NotLoaded, QStringLiteral("The unfinished game could not be kept (%1).").arg(f.errorString())};
   mData.SetGameRunning(false);
   mTable.ClearTable();
   return {};
@@ -210,8 +201,7 @@ QString mResume::Check(const StoredGame& g) {
   if (loaded != LoadResult::Ok) return QString::fromStdString(LoadResultText(loaded, name));
   if (!(mCustom.Rules() == g.Rules))
     return QStringLiteral("the rules of \"%1\" have changed since it was played").arg(g.GameName);
-  if (mData.FindPlayer(g.Player) < 0)
-    return QStringLiteral("the player \"%1\" is no longer on the list").arg(g.Player);
+  if (mData.FindPlayer(g.Player) < 0) return QStringLiteral("the player \"%1\" is no longer on the list").arg(g.Player);
   if (!MovesFitTheDeal(g)) return QStringLiteral("its moves do not fit the deal");
   return {};
 }

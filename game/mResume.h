@@ -42,10 +42,8 @@ struct StoredGame {
 
 class mResume {
  public:
-  mResume(cData& data, cCustom& custom, cArray& table, cScore& score, GameLifecycle& life,
-          mCounters& counters)
-      : mData(data), mCustom(custom), mTable(table), mScore(score), mLife(life),
-        mClock(counters) {}
+  mResume(cData& data, cCustom& custom, cArray& table, cScore& score, GameLifecycle& life, mCounters& counters)
+      : mData(data), mCustom(custom), mTable(table), mScore(score), mLife(life), mClock(counters) {}
 
   static QString FileName() { return QStringLiteral("Unfinished.sav"); }
   QString Path() const;

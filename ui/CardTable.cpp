@@ -60,9 +60,9 @@ CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent)
   mSinceOutside.start();
   mSinceTick.start();
   setAccessibleName(QStringLiteral("Card table"));
-  setAccessibleDescription(QStringLiteral(
-      "Arrow keys choose a pile, Space or Return takes up or lays down cards, Up and Down "
-      "change how many, Escape puts them back, D deals a row."));
+  setAccessibleDescription(
+      QStringLiteral("Arrow keys choose a pile, Space or Return takes up or lays down cards, Up and Down "
+                     "change how many, Escape puts them back, D deals a row."));
 }
 
 CardTable::~CardTable() {
@@ -128,8 +128,7 @@ void CardTable::ApplyDeck() {
 }
 
 void CardTable::SetBG() {
-  mBackground = mPictures.Background(mData.BGIndex(), FixedSize(), mData.Fade(),
-                                     mData.CustomColor(), Ratio());
+  mBackground = mPictures.Background(mData.BGIndex(), FixedSize(), mData.Fade(), mData.CustomColor(), Ratio());
   viewport()->update();
 }
 
@@ -241,9 +240,7 @@ bool CardTable::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-      mHurry = true;
-      return true;
+    case QEvent::KeyPress: mHurry = true; return true;
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
     case QEvent::KeyRelease:
@@ -253,8 +250,7 @@ bool CardTable::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ContextMenu:
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-      return true;
+    case QEvent::TouchEnd: return true;
     case QEvent::Close:
       if (watched == window()) {
         mCloseAsked = true;
@@ -262,8 +258,7 @@ bool CardTable::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -312,9 +307,7 @@ void CardTable::keyPressEvent(QKeyEvent* event) {
       }
       r = mPointerPlay->KeyCancel();
       break;
-    default:
-      QGraphicsView::keyPressEvent(event);
-      return;
+    default: QGraphicsView::keyPressEvent(event); return;
   }
   (void)r;
   mMarks->ShowFocus(true);

@@ -62,8 +62,7 @@ void TableMarks::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     painter->setBrush(QColor(255, 236, 150, 45));
     for (int j : Targets()) {
       const int top = std::max<int>(mTable->GetTop(Home, j), 0);
-      painter->drawRoundedRect(CardRect(g.GetCordX(Home, j, top), g.GetCordY(Home, j, top))
-                                   .adjusted(-20, -20, 20, 20),
+      painter->drawRoundedRect(CardRect(g.GetCordX(Home, j, top), g.GetCordY(Home, j, top)).adjusted(-20, -20, 20, 20),
                                kCorner, kCorner);
     }
   }
@@ -101,8 +100,8 @@ void DragShadow::Follow(int left, int top, int cards, qreal z) {
 }
 
 QRectF DragShadow::boundingRect() const {
-  return CardRect(0, 0, mCards).adjusted(-kShadowSoftness, -kShadowSoftness,
-                                         kShadowOffset + kShadowSoftness, kShadowOffset + kShadowSoftness);
+  return CardRect(0, 0, mCards)
+      .adjusted(-kShadowSoftness, -kShadowSoftness, kShadowOffset + kShadowSoftness, kShadowOffset + kShadowSoftness);
 }
 
 void DragShadow::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {

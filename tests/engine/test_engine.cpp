@@ -874,17 +874,13 @@ void EngineTest::bestPlace_data() {
   QTest::addColumn<QString>("after");  // the destination pile afterwards
   QTest::newRow("same suit wins over a fit further left")
       << QStringList{"H0: 9S", "H1: TH", "H2: TS", "H3: 4C"} << 0 << 2 << "TS 9S";
-  QTest::newRow("a fit wins over an empty pile")
-      << QStringList{"H0: 9S", "H3: TD"} << 0 << 3 << "TD 9S";
-  QTest::newRow("empty pile when nothing fits")
-      << QStringList{"H0: 5c 9S", "H1: 4C", "H2: 4D"} << 1 << 3 << "9S";
-  QTest::newRow("a whole pile is not moved to an empty one")
-      << QStringList{"H0: 9S", "H1: 4C"} << 0 << -1 << "";
+  QTest::newRow("a fit wins over an empty pile") << QStringList{"H0: 9S", "H3: TD"} << 0 << 3 << "TD 9S";
+  QTest::newRow("empty pile when nothing fits") << QStringList{"H0: 5c 9S", "H1: 4C", "H2: 4D"} << 1 << 3 << "9S";
+  QTest::newRow("a whole pile is not moved to an empty one") << QStringList{"H0: 9S", "H1: 4C"} << 0 << -1 << "";
   QTest::newRow("the run above travels with the card")
       << QStringList{"H0: 5c 8S 7S 6S", "H1: 9H", "H2: 9S"} << 1 << 2 << "9S 8S 7S 6S";
   QTest::newRow("face-down card") << QStringList{"H0: 5c 9S", "H1: 6D"} << 0 << -1 << "";
-  QTest::newRow("run out of suit cannot be taken")
-      << QStringList{"H0: 8S 7H", "H1: 9S"} << 0 << -1 << "";
+  QTest::newRow("run out of suit cannot be taken") << QStringList{"H0: 8S 7H", "H1: 9S"} << 0 << -1 << "";
 }
 
 void EngineTest::bestPlace() {
@@ -997,8 +993,8 @@ void EngineTest::keyboardFocusFollowsTheLayout() {
   GameRules r = cCustom::StandardRules("Spider");
   r.Piles = static_cast<int16_t>(piles);
   e.Deal(r, 5);
-  const PileRef from = fromPile < 0 ? PileRef{Stock, 0}
-                                    : PileRef{static_cast<int16_t>(fromCell), static_cast<int16_t>(fromPile)};
+  const PileRef from =
+      fromPile < 0 ? PileRef{Stock, 0} : PileRef{static_cast<int16_t>(fromCell), static_cast<int16_t>(fromPile)};
   e.play.SetFocus(from);
   e.play.KeyArrow(static_cast<KeyDirection>(direction));
   QCOMPARE(e.play.Focus(), (PileRef{static_cast<int16_t>(toCell), static_cast<int16_t>(toPile)}));

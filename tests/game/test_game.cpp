@@ -482,7 +482,7 @@ void GameTest::unfinishedGameContinuesExactly() {
     QVERIFY(!s.data.GameRunning());
     QVERIFY(s.resume.Waiting());
   }
-  Fixture s;  // the next start
+  Fixture s;                        // the next start
   QVERIFY(s.Recorded().isEmpty());  // keeping a game records nothing
   const QString offer = s.resume.Describe();
   QVERIFY2(offer.startsWith("Spider Two Suit, deal 0815, played by Player1: 0:01:4"), qPrintable(offer));
@@ -504,16 +504,23 @@ void GameTest::unfinishedGameContinuesExactly() {
 
 void GameTest::unfinishedGameRefused_data() {
   QTest::addColumn<QString>("game");
-  QTest::addColumn<QString>("damage");   // what happens to the file or the game
-  QTest::addColumn<bool>("recorded");    // as lost, under the game's name
+  QTest::addColumn<QString>("damage");  // what happens to the file or the game
+  QTest::addColumn<bool>("recorded");   // as lost, under the game's name
   QTest::addColumn<QString>("reason");
-  QTest::newRow("cut short") << "Spider" << "cut" << true << "damaged";
-  QTest::newRow("not our file") << "Spider" << "header" << false << "damaged";
-  QTest::newRow("a move that does not fit the deal") << "Spider" << "move" << true << "do not fit";
-  QTest::newRow("position past the end") << "Spider" << "position" << true << "damaged";
-  QTest::newRow("a name that leaves the data folder") << "Spider" << "name" << false << "damaged";
-  QTest::newRow("custom game changed since") << "Mine" << "rules" << true << "have changed";
-  QTest::newRow("custom game deleted since") << "Mine" << "delete" << true << "Mine";
+  QTest::newRow("cut short") << "Spider"
+                             << "cut" << true << "damaged";
+  QTest::newRow("not our file") << "Spider"
+                                << "header" << false << "damaged";
+  QTest::newRow("a move that does not fit the deal") << "Spider"
+                                                     << "move" << true << "do not fit";
+  QTest::newRow("position past the end") << "Spider"
+                                         << "position" << true << "damaged";
+  QTest::newRow("a name that leaves the data folder") << "Spider"
+                                                      << "name" << false << "damaged";
+  QTest::newRow("custom game changed since") << "Mine"
+                                             << "rules" << true << "have changed";
+  QTest::newRow("custom game deleted since") << "Mine"
+                                             << "delete" << true << "Mine";
 }
 
 void GameTest::unfinishedGameRefused() {

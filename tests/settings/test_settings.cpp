@@ -160,17 +160,39 @@ void SettingsTest::valuesNoWindowWritesReadAsDefault_data() {
     const char* stored;
     int expected;
   } rows[] = {
-      {"CardSpeed", "50", 50},      {"CardSpeed", "51", 5},       {"UndoSpeed", "32767", 5},
-      {"UndoallSpeed", "0", 0},     {"ReplaySpeed", "-1", 7},     {"RangeIndex", "1", 1},
-      {"RangeIndex", "0", 15},      {"RangeIndex", "-3", 15},     {"RangeIndex", "16", 15},
-      {"SoundStart", "1", -1},      {"SoundCardDown", "1", 0},    {"SoundWin", "0", 0},
-      {"ShowTime", "-1", 1},        {"ShowMoves", "2", 1},        {"Autoplay", "-1", 1},
-      {"ShowToolbar", "0", 0},      {"Fade", "5", 1},             {"BGIndex", "1", 1},
-      {"BGIndex", "1020", 1020},    {"BGIndex", "1021", 1007},    {"BGIndex", "0", 1007},
-      {"DeckIndex", "501", 501},    {"DeckIndex", "500", 531},    {"DeckIndex", "545", 531},
-      {"CustomColor", "16777215", 0xFFFFFF}, {"CustomColor", "16777216", 128}, {"CustomColor", "-1", 128},
-      {"FitTable", "", 1},          {"FitTable", "0", 0},         {"MarkTargets", "-1", 1},
-      {"KeepUnfinished", "", 0},    {"KeepUnfinished", "1", 1},   {"KeepUnfinished", "2", 0},
+      {"CardSpeed", "50", 50},
+      {"CardSpeed", "51", 5},
+      {"UndoSpeed", "32767", 5},
+      {"UndoallSpeed", "0", 0},
+      {"ReplaySpeed", "-1", 7},
+      {"RangeIndex", "1", 1},
+      {"RangeIndex", "0", 15},
+      {"RangeIndex", "-3", 15},
+      {"RangeIndex", "16", 15},
+      {"SoundStart", "1", -1},
+      {"SoundCardDown", "1", 0},
+      {"SoundWin", "0", 0},
+      {"ShowTime", "-1", 1},
+      {"ShowMoves", "2", 1},
+      {"Autoplay", "-1", 1},
+      {"ShowToolbar", "0", 0},
+      {"Fade", "5", 1},
+      {"BGIndex", "1", 1},
+      {"BGIndex", "1020", 1020},
+      {"BGIndex", "1021", 1007},
+      {"BGIndex", "0", 1007},
+      {"DeckIndex", "501", 501},
+      {"DeckIndex", "500", 531},
+      {"DeckIndex", "545", 531},
+      {"CustomColor", "16777215", 0xFFFFFF},
+      {"CustomColor", "16777216", 128},
+      {"CustomColor", "-1", 128},
+      {"FitTable", "", 1},
+      {"FitTable", "0", 0},
+      {"MarkTargets", "-1", 1},
+      {"KeepUnfinished", "", 0},
+      {"KeepUnfinished", "1", 1},
+      {"KeepUnfinished", "2", 0},
   };
   for (const auto& r : rows)
     QTest::addRow("%s %s", r.key, r.stored)
@@ -184,12 +206,11 @@ void SettingsTest::valuesNoWindowWritesReadAsDefault() {
   RawStore().setValue(QStringLiteral("Data/") + key, stored);
   RawStore().sync();
   namespace k = lumbra::keys;
-  const lumbra::IntSetting all[] = {k::kAutoplay,      k::kShowToolbar,   k::kCardSpeed,  k::kUndoSpeed,
-                                    k::kUndoallSpeed,  k::kReplaySpeed,   k::kSoundStart, k::kSoundCardUp,
-                                    k::kSoundCardDown, k::kSoundAutoPlay, k::kSoundUndo,  k::kSoundRedo,
-                                    k::kSoundWin,   k::kShowTime,      k::kShowScore,     k::kShowMoves,
-                                    k::kBGIndex,    k::kFade,          k::kRangeIndex,    k::kDeckIndex,
-                                    k::kFitTable,   k::kMarkTargets,   k::kKeepUnfinished};
+  const lumbra::IntSetting all[] = {
+      k::kAutoplay,   k::kShowToolbar, k::kCardSpeed,     k::kUndoSpeed,     k::kUndoallSpeed,  k::kReplaySpeed,
+      k::kSoundStart, k::kSoundCardUp, k::kSoundCardDown, k::kSoundAutoPlay, k::kSoundUndo,     k::kSoundRedo,
+      k::kSoundWin,   k::kShowTime,    k::kShowScore,     k::kShowMoves,     k::kBGIndex,       k::kFade,
+      k::kRangeIndex, k::kDeckIndex,   k::kFitTable,      k::kMarkTargets,   k::kKeepUnfinished};
   cData data;
   int read = data.CustomColor();
   if (key != QLatin1String("CustomColor")) {

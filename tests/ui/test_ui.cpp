@@ -497,7 +497,11 @@ class TestUi : public QObject {
     QCOMPARE(win->PicBack()->geometry(), win->PicMain()->rect());
     const QRect area = table()->viewport()->rect();
     const QRect shown = table()->mapFromScene(table()->sceneRect()).boundingRect();
-    QVERIFY2(area.contains(shown), qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(shown.width()).arg(shown.height()).arg(area.width()).arg(area.height())));
+    QVERIFY2(area.contains(shown), qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                                  .arg(shown.width())
+                                                  .arg(shown.height())
+                                                  .arg(area.width())
+                                                  .arg(area.height())));
     QVERIFY(qAbs(shown.left() - (area.width() - 1 - shown.right())) <= 2);
     QVERIFY(qAbs(shown.top() - (area.height() - 1 - shown.bottom())) <= 2);
     const qreal s = table()->Scale();
