@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "Types.h"
+#include "WindowPlacement.h"
 #include "cCustom.h"
 
 // The pages are compiled into the window library; a static library must
@@ -45,9 +47,22 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), mBrowser(
 }
 
 void HelpWindow::Present() {
+  // Beside the table rather than over it, so the rules can be read while
+  // playing; once open it stays where the player put it.
+  if (!isVisible()) PlaceBeside(this, parentWidget());
   show();
   raise();
   activateWindow();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  // Escape closes the help as it closes every dialog; the page and the
+  // buttons leave the key to the window.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::ShowContents() {

@@ -13,6 +13,7 @@
 
 #include "CardTable.h"
 #include "HelpWindow.h"
+#include "WindowPlacement.h"
 #include "ProductArt.h"
 #include "ToolIcons.h"
 #include "cSound.h"
@@ -47,6 +48,7 @@ constexpr int kToolbarBand = 380;  // twips
 
 frmMain::frmMain(Services& services, QWidget* parent)
     : QMainWindow(parent), GameHost(services.data), mServices(services), mData(services.data) {
+  DialogPlacer::Install(this);
   auto* central = new QWidget;
   setCentralWidget(central);
   mToolbar = new QToolBar(central);

@@ -14,6 +14,7 @@
 #include "CardBacks.h"
 #include "CardFaces.h"
 #include "PileMarkers.h"
+#include "ProductArt.h"
 #include "SuitShapes.h"
 #include "TempStore.h"
 #include "ToolIcons.h"
@@ -300,6 +301,14 @@ class ArtworkTest : public QObject {
     const QPixmap b = CardFace(14, kCardPixels, 2.0);
     QCOMPARE(a.cacheKey(), b.cacheKey());
     QVERIFY(CardFace(14, kCardPixels, 1.0).cacheKey() != a.cacheKey());
+  }
+
+  // The splash shows once a run; drawing it (at a ratio with no picture
+  // made at build time) must leave no copy behind for the rest of the game.
+  void splashLeavesNothingCached() {
+    ArtCache::Shared().Clear();
+    QVERIFY(!SplashPicture(1.5).isNull());
+    QCOMPARE(ArtCache::Shared().Count(), 0);
   }
 
   // No two faces, backs or markers come out the same picture.

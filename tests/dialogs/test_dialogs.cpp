@@ -295,6 +295,29 @@ class TestDialogs : public QObject {
     QCOMPARE(started[0].player, QStringLiteral("Bob"));
   }
 
+  // Coming back to the front, the selection window shows the roster as it
+  // is now and keeps the chosen player where that name is still there.
+  void selectFollowsTheRosterWhenItComesBack() {
+    data->AddPlayer(QStringLiteral("Bob"));
+    data->AddPlayer(QStringLiteral("Cy"));
+    frmSelect dlg(Ctx());
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    dlg.imcPlayer()->setCurrentIndex(dlg.imcPlayer()->findText(QStringLiteral("Cy")));
+    QWidget players;  // stands for the Players window in front meanwhile
+    players.show();
+    players.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&players));
+    QCOMPARE(data->RenamePlayer(QStringLiteral("Bob"), QStringLiteral("Robert")), QString());
+    players.close();
+    dlg.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QStringList offered;
+    for (int i = 0; i < dlg.imcPlayer()->count(); ++i) offered << dlg.imcPlayer()->itemText(i);
+    QCOMPARE(offered, (QStringList{"Player1", "Robert", "Cy"}));
+    QCOMPARE(dlg.imcPlayer()->currentText(), QStringLiteral("Cy"));
+  }
+
   // The selection window start-up opens does not wait, so the Players
   // window may change the roster under it: Play refuses a name no longer on
   // it, says so, and offers the roster as it is now.
@@ -746,6 +769,13 @@ class TestDialogs : public QObject {
     frmOrgFav org(Ctx());
     QCOMPARE(org.lvFav()->topLevelItemCount(), 0);  // Spider shown, Scarab's favourite elsewhere
     org.TimerTick();
+    // It asks first: every game's favourites go, and No keeps them all.
+    answers = {false};
+    org.ClearFavorites();
+    QCOMPARE(boxes, QStringList{"Are you sure you want to clear the Favorites of all Games ?"});
+    QVERIFY(QFile::exists(score->FavPath()));
+    QCOMPARE(score->FavTop(), int16_t(1));
+    QCOMPARE(score->FavDeals(QStringLiteral("Scarab")).size(), 1);
     org.ClearFavorites();
     QVERIFY(!QFile::exists(score->FavPath()));
     QCOMPARE(score->FavTop(), int16_t(0));

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QComboBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -24,6 +25,7 @@
 #include "Ask.h"
 #include "CardTable.h"
 #include "HelpWindow.h"
+#include "WindowPlacement.h"
 #include "cCustom.h"
 #include "cData.h"
 #include "cGames.h"
@@ -404,6 +406,69 @@ class TestUi : public QObject {
 
   // F1 (a hidden menu item's key) opens the help: the contents with no game,
   // else the running game's page; a custom game's page is made from its rules.
+  void helpClosesWithEscape() {
+    QVERIFY(QTest::qWaitForWindowActive(win.get()));
+    QTest::keyClick(win.get(), Qt::Key_F1);
+    auto* help = win->findChild<HelpWindow*>();
+    QVERIFY(help && help->isVisible());
+    QTest::keyClick(help->Browser(), Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+  }
+
+  // Where windows open, all in frames on a 1920 x 1080 screen: a dialog
+  // centred over its owner, the help beside the main window.
+  void placementOnTheScreen_data() {
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QPoint>("centred");
+    QTest::addColumn<QPoint>("beside");
+    QTest::newRow("room on the right") << QRect(100, 100, 1000, 800) << QPoint(300, 250) << QPoint(1100, 100);
+    QTest::newRow("room on the left only") << QRect(800, 100, 1000, 800) << QPoint(1000, 250) << QPoint(200, 100);
+    QTest::newRow("no room on either side") << QRect(200, 100, 1500, 900) << QPoint(650, 300) << QPoint(1320, 100);
+    QTest::newRow("owner partly off the screen") << QRect(-400, 700, 1000, 800) << QPoint(0, 580) << QPoint(600, 580);
+  }
+
+  void placementOnTheScreen() {
+    QFETCH(QRect, owner);
+    QFETCH(QPoint, centred);
+    QFETCH(QPoint, beside);
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize frame(600, 500);
+    QCOMPARE(CentredOver(owner, frame, screen), centred);
+    QCOMPARE(Beside(owner, frame, screen), beside);
+  }
+
+  // The dialogs of the menus open centred over the main window.
+  void dialogsOpenCentredOverTheMainWindow() {
+    for (QAction* item : {win->mFile(7), win->mFav(2), win->mFav(4), win->mTools(1), win->mTools(3), win->mHelp(4)}) {
+      QRect opened;
+      QTimer::singleShot(0, win.get(), [&opened] {
+        if (QWidget* dlg = QApplication::activeModalWidget()) {
+          opened = dlg->frameGeometry();
+          dlg->close();
+        }
+      });
+      item->trigger();
+      QVERIFY2(!opened.isNull(), qPrintable(item->text()));
+      const QPoint off = opened.center() - win->frameGeometry().center();
+      QVERIFY2(off.manhattanLength() <= 4, qPrintable(QStringLiteral("%1 off centre by %2,%3").arg(item->text()).arg(off.x()).arg(off.y())));
+    }
+  }
+
+  // Start-up opens the selection window before the window manager has put
+  // the main window on the screen: once it is there, the selection window
+  // is centred over it again.
+  void selectionCentredOnceTheMainWindowIsShown() {
+    const QRect screen = win->screen()->availableGeometry();
+    win->hide();
+    win->move(screen.topLeft());
+    win->ShowSelection();
+    QPointer<frmSelect> select = win->findChild<frmSelect*>();
+    QVERIFY(select && select->isVisible());
+    win->move(screen.center() - win->rect().center());
+    win->show();
+    QTRY_VERIFY((select->frameGeometry().center() - win->frameGeometry().center()).manhattanLength() <= 4);
+  }
+
   void helpKeyShowsPageOfGame_data() {
     QTest::addColumn<QString>("game");
     QTest::addColumn<bool>("fileGone");
@@ -898,6 +963,15 @@ int main(int argc, char** argv) {
   QTemporaryDir home;
   qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
   qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+  // The offscreen platform's own screen (800 x 600) is smaller than the
+  // window: give it a desktop's, so windows open where they would there.
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+    QFile screen(home.path() + QStringLiteral("/screen.json"));
+    if (screen.open(QIODevice::WriteOnly))
+      screen.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                   R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toUtf8());
+  }
   QApplication app(argc, argv);
   TestUi test;
   return QTest::qExec(&test, argc, argv);

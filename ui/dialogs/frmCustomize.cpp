@@ -103,7 +103,9 @@ QWidget* frmCustomize::GeneralTab() {
   mClearRecent = new QPushButton(QStringLiteral("Clear"));
   auto* recent = new QHBoxLayout;
   recent->addWidget(mClearRecent);
-  recent->addWidget(new QLabel(QStringLiteral("Clear  Recent Games List")), 1);
+  // The button and its label read as one line: "Clear" "Recent Games List".
+  recent->addWidget(new QLabel(QStringLiteral("Recent Games List")), 1);
+  mClearRecent->setAccessibleName(QStringLiteral("Clear Recent Games List"));
 
   mRange = new QComboBox;
   mRange->setObjectName(QStringLiteral("imcRange"));

@@ -73,6 +73,8 @@ void frmOrgFav::UpdateLVFav(const QString& gName) {
 }
 
 void frmOrgFav::ClearFavorites() {
+  // The file holds the favourites of every game, not only those shown.
+  if (!Ask::YesNo(this, QStringLiteral("Are you sure you want to clear the Favorites of all Games ?"))) return;
   const RecordResult cleared = mCtx.Score.ClearFav();
   mCtx.Score.OpenFav();
   mNote->setText(mCtx.Score.FavNote());
