@@ -103,4 +103,23 @@ DropTarget FindDropTarget(const cArray& a, int16_t picId, int16_t n) {
   return {};
 }
 
+DropTarget BestPlace(const cArray& a, int16_t picId) {
+  const PickUp p = CanPickUp(a, picId);
+  if (!p.ok) return {};
+  const CardRecord& c = a.Card(picId);
+  const bool wholePile = c.Cell == Home && c.Pos == 0;
+  // Ranked choices: 0 continues a same-suit run, 1 fits, 2 an empty pile.
+  int best = -1, bestRank = 3;
+  for (int j = 0; j < a.Games().Piles(Home); ++j) {
+    if (c.Cell == Home && c.Pile == j) continue;
+    if (!PileTakes(a, j, picId)) continue;
+    const int16_t top = a.GetTopPicID(Home, j);
+    const int rank = top < 0 ? 2 : a.Card(top).mSuit == c.mSuit ? 0 : 1;
+    if (rank == 2 && wholePile) continue;
+    if (rank < bestRank) best = j, bestRank = rank;
+  }
+  if (best < 0) return {};
+  return {true, Home, static_cast<int16_t>(best), static_cast<int16_t>(a.GetTop(Home, best) + 1), p.n};
+}
+
 }  // namespace lumbra

@@ -33,5 +33,11 @@ PickUp CanPickUp(const cArray& a, int16_t picId);
 bool PileTakes(const cArray& a, int pile, int16_t picId);
 bool HitsTarget(const cArray& a, int16_t picId, int cell, int pile, int pos, bool wide);
 DropTarget FindDropTarget(const cArray& a, int16_t picId, int16_t n);
+// Where a card (and the run above it) goes when the player asks for it to
+// be moved without saying where: a pile whose top card it continues in the
+// same suit, else any pile that takes it, else an empty pile; the leftmost
+// of each kind. Not found when it may not be picked up or nothing takes it.
+// A whole pile is never sent to another empty pile: that changes nothing.
+DropTarget BestPlace(const cArray& a, int16_t picId);
 
 }  // namespace lumbra

@@ -13,6 +13,7 @@
 #include "cGames.h"
 #include "cScore.h"
 #include "mCounters.h"
+#include "mResume.h"
 
 namespace lumbra {
 
@@ -42,6 +43,7 @@ class Services {
   cCustom custom;
   mCounters counters{data, table};
   GameLifecycle life{data, custom, table, score, counters};
+  mResume resume{data, custom, table, score, life, counters};
 };
 
 }  // namespace lumbra

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QToolBar>
@@ -76,8 +77,7 @@ frmMain::frmMain(Services& services, QWidget* parent)
   StartServices();
   setWindowTitle(mData.ProdName());
   mHelp(kAbout)->setText(QStringLiteral("About ") + mData.ProdName() + QStringLiteral("..."));
-  resize(kTableWidth / kTwipsPerPixel + 4,
-         menuBar()->sizeHint().height() + kToolbarBand / kTwipsPerPixel + kTableHeight / kTwipsPerPixel);
+  resize(FirstSize());
   UpdateStates();
   tmrMain.start();
   tmrTime.start();
@@ -329,6 +329,18 @@ void frmMain::ShutDown() {
 
 // ---- Layout ---------------------------------------------------------------
 
+QSize frmMain::FirstSize() const {
+  const QSize chrome(4, menuBar()->sizeHint().height() + kToolbarBand / kTwipsPerPixel);
+  const QSize fixed = CardTable::FixedSize() + chrome;
+  const QScreen* where = screen();
+  if (!where) return fixed;
+  // Room for the window's frame and the desktop's panels around it.
+  const QSize room = where->availableGeometry().size() * 0.9;
+  if (mData.FitTable() == 0) return fixed.boundedTo(room);
+  const qreal scale = CardTable::FitScale(room - chrome, 1.0);
+  return CardTable::FixedSize() * scale + chrome;
+}
+
 void frmMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   Layout();
@@ -353,7 +365,12 @@ void frmMain::Layout() {
   mToolbar->setVisible(mData.ShowToolbar() != 0);
   mToolbar->setGeometry(0, 0, inner->width(), bandPx);
   if (!isMinimized()) mPicMain->setGeometry(0, bandPx, inner->width(), qMax(0, inner->height() - bandPx));
-  // The table keeps its size, hangs from the top and is centred across.
+  mCardTable->SetFit(mData.FitTable() != 0);
+  if (mCardTable->Fit()) {
+    mCardTable->setGeometry(mPicMain->rect());
+    return;
+  }
+  // The fixed table keeps its size, hangs from the top and is centred across.
   const double leftTwips = (mPicMain->width() * double(kTwipsPerPixel) - kTableWidth) / 2 - 20;
   mCardTable->move(qRound(leftTwips / kTwipsPerPixel), 0);
 }

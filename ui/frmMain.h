@@ -119,6 +119,9 @@ class frmMain : public QMainWindow, public GameHost {
   // The clock's work (tmrTime).
   void ClockTick();
   void Layout();
+  // The window's first size: the table as large as the screen's free
+  // area comfortably holds (or the fixed table, where it fits).
+  QSize FirstSize() const;
 
   CardTable* PicBack() const { return mCardTable; }
   QWidget* PicMain() const { return mPicMain; }

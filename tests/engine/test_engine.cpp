@@ -65,6 +65,11 @@ class EngineTest : public QObject {
   void tableauWithoutPilesNeverDeals();
   void journalBeyond32700();
   void pointerPlay();
+  void bestPlace_data();
+  void bestPlace();
+  void keyboardPlay();
+  void keyboardFocusFollowsTheLayout_data();
+  void keyboardFocusFollowsTheLayout();
   void randomPlayer();
   void randomPlayerOnEveryRuleSet();
 };
@@ -860,6 +865,139 @@ void EngineTest::pointerPlay() {
   p.CardMouseDown(e.Top(Home, 5), 10, 10);
   QVERIFY(!p.DragOn());
   QVERIFY(e.host.sounds.empty());
+}
+
+void EngineTest::bestPlace_data() {
+  QTest::addColumn<QStringList>("layout");
+  QTest::addColumn<int>("pos");        // card clicked on pile 0
+  QTest::addColumn<int>("dest");       // -1: nothing moves
+  QTest::addColumn<QString>("after");  // the destination pile afterwards
+  QTest::newRow("same suit wins over a fit further left")
+      << QStringList{"H0: 9S", "H1: TH", "H2: TS", "H3: 4C"} << 0 << 2 << "TS 9S";
+  QTest::newRow("a fit wins over an empty pile") << QStringList{"H0: 9S", "H3: TD"} << 0 << 3 << "TD 9S";
+  QTest::newRow("empty pile when nothing fits") << QStringList{"H0: 5c 9S", "H1: 4C", "H2: 4D"} << 1 << 3 << "9S";
+  QTest::newRow("a whole pile is not moved to an empty one") << QStringList{"H0: 9S", "H1: 4C"} << 0 << -1 << "";
+  QTest::newRow("the run above travels with the card")
+      << QStringList{"H0: 5c 8S 7S 6S", "H1: 9H", "H2: 9S"} << 1 << 2 << "9S 8S 7S 6S";
+  QTest::newRow("face-down card") << QStringList{"H0: 5c 9S", "H1: 6D"} << 0 << -1 << "";
+  QTest::newRow("run out of suit cannot be taken") << QStringList{"H0: 8S 7H", "H1: 9S"} << 0 << -1 << "";
+}
+
+void EngineTest::bestPlace() {
+  QFETCH(QStringList, layout);
+  QFETCH(int, pos);
+  QFETCH(int, dest);
+  QFETCH(QString, after);
+  Engine e;
+  e.Deal("Spider", 3);
+  std::vector<std::string> piles;
+  for (const QString& p : layout) piles.push_back(p.toStdString());
+  e.Layout(piles);
+  const std::string before = e.Pile(Home, 0);
+  QCOMPARE(e.play.MoveToBest(e.table.GetPicID(Home, 0, pos)), dest >= 0);
+  if (dest < 0) {
+    QCOMPARE(e.Pile(Home, 0), before);
+    QCOMPARE(e.table.Journal().TransTop(), 0);
+    return;
+  }
+  QCOMPARE(QString::fromStdString(e.Pile(Home, dest)), after);
+  QCOMPARE(e.table.Journal().TransTop(), 1);  // one step, as a drag makes
+  int16_t speed = 0;
+  e.table.Journal().Undo(speed);
+  QCOMPARE(e.Pile(Home, 0), before);
+}
+
+void EngineTest::keyboardPlay() {
+  Engine e;
+  e.Deal("Spider", 14);
+  e.Layout({"H0: 4s TS 9S 8H 7H", "H1: JD", "H2: 9D", "S: 5s 6s 7s 8s 5c 6c 7c 8c 5h 6h"});
+  mPlay& p = e.play;
+  using K = KeyResult;
+
+  // The longest run that may be taken is the two hearts; Up stops there.
+  p.SetFocus({Home, 0});
+  QCOMPARE(p.KeySelect(), K::PickedUp);
+  QCOMPARE(int(p.KeyHeldCount()), 2);
+  QCOMPARE(p.KeyHeldCard(), e.table.GetPicID(Home, 0, 3));
+  QCOMPARE(p.KeyArrow(KeyDirection::Up), K::Nothing);
+  QCOMPARE(p.KeyArrow(KeyDirection::Down), K::Moved);
+  QCOMPARE(p.KeyHeldCard(), e.Top(Home, 0));
+  QCOMPARE(p.KeyArrow(KeyDirection::Down), K::Nothing);  // never fewer than one
+  QCOMPARE(p.KeyArrow(KeyDirection::Up), K::Moved);
+
+  // Pile 1 refuses an eight; the run stays held. Escape puts it down.
+  QCOMPARE(p.KeyArrow(KeyDirection::Right), K::Moved);
+  QCOMPARE(p.Focus(), (PileRef{Home, 1}));
+  QCOMPARE(p.KeySelect(), K::Refused);
+  QVERIFY(p.KeyHolding());
+  QCOMPARE(p.KeyCancel(), K::Cancelled);
+  QVERIFY(!p.KeyHolding());
+  QCOMPARE(e.table.Journal().TransTop(), 0);
+
+  // Taken again, laid on the nine of diamonds as a drop would: one move.
+  p.SetFocus({Home, 0});
+  p.KeySelect();
+  p.SetFocus({Home, 2});
+  QCOMPARE(p.KeySelect(), K::Dropped);
+  QCOMPARE(QString::fromStdString(e.Pile(Home, 2)), QString("9D 8H 7H"));
+  QCOMPARE(e.table.Journal().TransTop(), 1);
+  QCOMPARE(e.table.Card(e.Top(Home, 2)).Top, e.games.GetCordY(Home, 2, 2));
+
+  // Select on the own pile puts the run back; an empty pile gives nothing.
+  p.SetFocus({Home, 0});
+  p.KeySelect();
+  QCOMPARE(p.KeySelect(), K::Cancelled);
+  p.SetFocus({Home, 6});
+  QCOMPARE(p.KeySelect(), K::Nothing);
+
+  // A row is dealt with the focus anywhere, or by Select at the stock.
+  QCOMPARE(p.KeyDeal(), K::Dealt);
+  QCOMPARE(int(e.table.GetTop(Stock, 0)), -1);
+  p.SetFocus({Stock, 0});
+  QCOMPARE(p.KeySelect(), K::Nothing);
+
+  // A deal while a run is held lets it go; so does the end of the game.
+  p.SetFocus({Home, 2});
+  QCOMPARE(p.KeySelect(), K::PickedUp);
+  e.host.running = false;
+  e.table.ClearTable();
+  QVERIFY(!p.KeyHolding());
+  QCOMPARE(p.KeySelect(), K::Nothing);
+}
+
+void EngineTest::keyboardFocusFollowsTheLayout_data() {
+  QTest::addColumn<int>("piles");
+  QTest::addColumn<int>("fromCell");
+  QTest::addColumn<int>("fromPile");
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<int>("toCell");
+  QTest::addColumn<int>("toPile");
+  using D = KeyDirection;
+  QTest::newRow("right along the tableau") << 10 << int(Home) << 3 << int(D::Right) << int(Home) << 4;
+  QTest::newRow("no pile left of the first") << 10 << int(Home) << 0 << int(D::Left) << int(Home) << 0;
+  QTest::newRow("up from the first pile to the stock") << 10 << int(Home) << 0 << int(D::Up) << int(Stock) << 0;
+  QTest::newRow("up from the last pile to the last foundation") << 10 << int(Home) << 9 << int(D::Up) << int(Goal) << 7;
+  QTest::newRow("stock right to a foundation") << 10 << int(Home) << -1 << int(D::Right) << int(Goal) << 0;
+  QTest::newRow("foundation down to the tableau below") << 10 << int(Goal) << 3 << int(D::Down) << int(Home) << 5;
+  QTest::newRow("six piles: up from the middle") << 6 << int(Home) << 2 << int(D::Up) << int(Goal) << 2;
+}
+
+void EngineTest::keyboardFocusFollowsTheLayout() {
+  QFETCH(int, piles);
+  QFETCH(int, fromCell);
+  QFETCH(int, fromPile);
+  QFETCH(int, direction);
+  QFETCH(int, toCell);
+  QFETCH(int, toPile);
+  Engine e;
+  GameRules r = cCustom::StandardRules("Spider");
+  r.Piles = static_cast<int16_t>(piles);
+  e.Deal(r, 5);
+  const PileRef from =
+      fromPile < 0 ? PileRef{Stock, 0} : PileRef{static_cast<int16_t>(fromCell), static_cast<int16_t>(fromPile)};
+  e.play.SetFocus(from);
+  e.play.KeyArrow(static_cast<KeyDirection>(direction));
+  QCOMPARE(e.play.Focus(), (PileRef{static_cast<int16_t>(toCell), static_cast<int16_t>(toPile)}));
 }
 
 void EngineTest::randomPlayer() {

@@ -18,6 +18,7 @@
 #include "cScore.h"
 #include "cTrans.h"
 #include "mCounters.h"
+#include "mResume.h"
 #include "mSelect.h"
 
 using namespace lumbra;
@@ -127,6 +128,11 @@ class GameTest : public QObject {
   void unwritableScoreFileIsReported();
   void customNameCheckAndWriterAgree_data();
   void customNameCheckAndWriterAgree();
+
+  void unfinishedGameContinuesExactly();
+  void unfinishedGameRefused_data();
+  void unfinishedGameRefused();
+  void unfinishedGameGivenUp();
 };
 
 void GameTest::init() {
@@ -435,6 +441,142 @@ void GameTest::customNameCheckAndWriterAgree() {
   s.custom.Init();
   QCOMPARE(s.custom.TotalGames(), int16_t(fits ? 1 : 0));
   if (fits) QCOMPARE(s.custom.SelectGame(name.toStdString()), LoadResult::Ok);
+}
+
+// ---- Unfinished games -----------------------------------------------------
+
+namespace {
+// A game of 100 seconds with moves, a dealt row and one move taken back.
+void PlayAWhile(Fixture& s, const QString& name) {
+  QVERIFY(s.life.NewGame(name, DealNumber::FromText("0815")).Done());
+  s.MoveCards(3);
+  s.table.DealRow();
+  s.MoveCards(2);
+  int16_t speed = 0;
+  s.table.Journal().Undo(speed);
+  s.data.SetGameStartTime(QDateTime::currentDateTime().addSecs(-100));
+}
+
+// The same, kept as the window keeps it on closing.
+void PlayAndSuspend(Fixture& s, const QString& name) {
+  PlayAWhile(s, name);
+  QVERIFY(s.resume.Suspend().Done());
+}
+}  // namespace
+
+void GameTest::unfinishedGameContinuesExactly() {
+  QList<int> layout;
+  std::vector<TransRecord> journal;
+  int32_t position = 0;
+  int16_t moves = 0;
+  {
+    Fixture s;
+    PlayAWhile(s, "Spider Two Suit");
+    s.counters.UpdateCounters();
+    layout = s.Layout();
+    journal = s.table.Journal().Records();
+    position = s.table.Journal().GetTransID();
+    moves = s.data.CurMoves();
+    QVERIFY(position < s.table.Journal().TransTop());
+    QVERIFY(s.resume.Suspend().Done());
+    QVERIFY(!s.data.GameRunning());
+    QVERIFY(s.resume.Waiting());
+  }
+  Fixture s;                        // the next start
+  QVERIFY(s.Recorded().isEmpty());  // keeping a game records nothing
+  const QString offer = s.resume.Describe();
+  QVERIFY2(offer.startsWith("Spider Two Suit, deal 0815, played by Player1: 0:01:4"), qPrintable(offer));
+  QVERIFY(s.resume.Continue().Done());
+  QVERIFY(s.data.GameRunning());
+  QVERIFY(!s.resume.Waiting());
+  QCOMPARE(s.Layout(), layout);
+  QVERIFY(s.table.Journal().Records() == journal);
+  QCOMPARE(s.table.Journal().GetTransID(), position);
+  QCOMPARE(s.data.CurGNo(), DealNumber::FromText("0815"));
+  QCOMPARE(s.data.CurMoves(), moves);
+  QVERIFY(s.data.CurTime() >= 100 && s.data.CurTime() <= 102);
+  // What was taken back can still be put forward.
+  int16_t speed = 0;
+  QVERIFY(s.table.Journal().Redo(speed));
+  QVERIFY(s.life.EndGame(0).Done());
+  QCOMPARE(s.Recorded().size(), 1);
+}
+
+void GameTest::unfinishedGameRefused_data() {
+  QTest::addColumn<QString>("game");
+  QTest::addColumn<QString>("damage");  // what happens to the file or the game
+  QTest::addColumn<bool>("recorded");   // as lost, under the game's name
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("cut short") << "Spider"
+                             << "cut" << true << "damaged";
+  QTest::newRow("not our file") << "Spider"
+                                << "header" << false << "damaged";
+  QTest::newRow("a move that does not fit the deal") << "Spider"
+                                                     << "move" << true << "do not fit";
+  QTest::newRow("position past the end") << "Spider"
+                                         << "position" << true << "damaged";
+  QTest::newRow("a name that leaves the data folder") << "Spider"
+                                                      << "name" << false << "damaged";
+  QTest::newRow("custom game changed since") << "Mine"
+                                             << "rules" << true << "have changed";
+  QTest::newRow("custom game deleted since") << "Mine"
+                                             << "delete" << true << "Mine";
+}
+
+void GameTest::unfinishedGameRefused() {
+  QFETCH(QString, game);
+  QFETCH(QString, damage);
+  QFETCH(bool, recorded);
+  QFETCH(QString, reason);
+  {
+    Fixture s;
+    QVERIFY(s.custom.WriteGame("Mine", GameRules{5, 3, 1, 13, 8, 1, 1}));
+    PlayAndSuspend(s, game);
+  }
+  Fixture s;
+  QFile file(s.resume.Path());
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QByteArray text = file.readAll();
+  file.close();
+  QList<QByteArray> lines = text.split('\n');
+  if (damage == "cut") text.chop(20);
+  if (damage == "header") text.replace("Lumbra", "Lumbro");
+  if (damage == "move") lines[9] = "3,0,0,4,0,1,9,0,0,0\r", text = lines.join('\n');
+  if (damage == "position") lines[6] = "Position,99\r", text = lines.join('\n');
+  if (damage == "name") text.replace("Game,Spider", "Game,../Spider");
+  if (damage == "rules") QVERIFY(s.custom.WriteGame("Mine", GameRules{5, 3, 1, 13, 9, 1, 1}));
+  if (damage == "delete") QVERIFY(QFile::remove(QString::fromStdString(s.custom.FileFor("Mine").string())));
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(text);
+  file.close();
+
+  const GameAction a = s.resume.Continue();
+  QCOMPARE(a.Outcome, GameOutcome::NotLoaded);
+  QVERIFY2(a.Message.contains(reason), qPrintable(a.Message));
+  QVERIFY(!s.data.GameRunning());
+  QVERIFY(!s.resume.Waiting());
+  const QList<ScoreRecord> r = s.Recorded();
+  QCOMPARE(r.size(), recorded ? 1 : 0);
+  if (recorded) {
+    QCOMPARE(r[0].GameName, game);
+    QCOMPARE(r[0].Won, int16_t(0));
+    QVERIFY(r[0].Time >= 100);
+  }
+}
+
+void GameTest::unfinishedGameGivenUp() {
+  {
+    Fixture s;
+    PlayAndSuspend(s, "Scarab");
+  }
+  Fixture s;
+  QVERIFY(s.resume.Abandon().Done());
+  QVERIFY(!s.resume.Waiting());
+  QVERIFY(!s.data.GameRunning());
+  const QList<ScoreRecord> r = s.Recorded();
+  QCOMPARE(r.size(), 1);
+  QCOMPARE(r[0].GameName, QString("Scarab"));
+  QCOMPARE(r[0].GameNo, DealNumber::FromText("0815"));
 }
 
 LUMBRA_TEST_MAIN(GameTest)

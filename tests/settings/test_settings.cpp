@@ -187,6 +187,12 @@ void SettingsTest::valuesNoWindowWritesReadAsDefault_data() {
       {"CustomColor", "16777215", 0xFFFFFF},
       {"CustomColor", "16777216", 128},
       {"CustomColor", "-1", 128},
+      {"FitTable", "", 1},
+      {"FitTable", "0", 0},
+      {"MarkTargets", "-1", 1},
+      {"KeepUnfinished", "", 0},
+      {"KeepUnfinished", "1", 1},
+      {"KeepUnfinished", "2", 0},
   };
   for (const auto& r : rows)
     QTest::addRow("%s %s", r.key, r.stored)
@@ -200,11 +206,11 @@ void SettingsTest::valuesNoWindowWritesReadAsDefault() {
   RawStore().setValue(QStringLiteral("Data/") + key, stored);
   RawStore().sync();
   namespace k = lumbra::keys;
-  const lumbra::IntSetting all[] = {k::kAutoplay,      k::kShowToolbar,   k::kCardSpeed,  k::kUndoSpeed,
-                                    k::kUndoallSpeed,  k::kReplaySpeed,   k::kSoundStart, k::kSoundCardUp,
-                                    k::kSoundCardDown, k::kSoundAutoPlay, k::kSoundUndo,  k::kSoundRedo,
-                                    k::kSoundWin,      k::kShowTime,      k::kShowScore,  k::kShowMoves,
-                                    k::kBGIndex,       k::kFade,          k::kRangeIndex, k::kDeckIndex};
+  const lumbra::IntSetting all[] = {
+      k::kAutoplay,   k::kShowToolbar, k::kCardSpeed,     k::kUndoSpeed,     k::kUndoallSpeed,  k::kReplaySpeed,
+      k::kSoundStart, k::kSoundCardUp, k::kSoundCardDown, k::kSoundAutoPlay, k::kSoundUndo,     k::kSoundRedo,
+      k::kSoundWin,   k::kShowTime,    k::kShowScore,     k::kShowMoves,     k::kBGIndex,       k::kFade,
+      k::kRangeIndex, k::kDeckIndex,   k::kFitTable,      k::kMarkTargets,   k::kKeepUnfinished};
   cData data;
   int read = data.CustomColor();
   if (key != QLatin1String("CustomColor")) {

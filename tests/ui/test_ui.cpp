@@ -179,7 +179,8 @@ class TestUi : public QObject {
     for (int i = 0; i < kMaxCards; ++i) QVERIFY(!table()->PicCards(i)->isVisible());
     // The background is painted: the table's corner is not the window's colour.
     const QImage shot = table()->grab().toImage();
-    QVERIFY(shot.pixelColor(5, 5).green() > shot.pixelColor(5, 5).red());
+    const QPoint corner = table()->mapFromScene(QPointF(75, 75));
+    QVERIFY(shot.pixelColor(corner).green() > shot.pixelColor(corner).red());
   }
 
   void dealMatchesEngine() {
@@ -526,26 +527,51 @@ class TestUi : public QObject {
 
   void layoutFollowsToolbar_data() {
     QTest::addColumn<int>("show");
-    QTest::addColumn<int>("width");
-    QTest::newRow("toolbar, wide") << 1 << 1200;
-    QTest::newRow("no toolbar, wide") << 0 << 1200;
-    QTest::newRow("toolbar, narrow") << 1 << 700;
+    QTest::addColumn<bool>("fit");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("fixed, toolbar, wide") << 1 << false << QSize(1200, 900);
+    QTest::newRow("fixed, no toolbar, wide") << 0 << false << QSize(1200, 900);
+    QTest::newRow("fixed, toolbar, narrow") << 1 << false << QSize(700, 900);
+    QTest::newRow("fit, toolbar, wide") << 1 << true << QSize(1200, 900);
+    QTest::newRow("fit, no toolbar, narrow") << 0 << true << QSize(700, 900);
+    QTest::newRow("fit, smallest window") << 1 << true << QSize(640, 480);
+    QTest::newRow("fit, full HD") << 1 << true << QSize(1920, 1080);
+    QTest::newRow("fit, laptop") << 0 << true << QSize(1366, 768);
   }
 
   void layoutFollowsToolbar() {
     QFETCH(int, show);
-    QFETCH(int, width);
+    QFETCH(bool, fit);
+    QFETCH(QSize, size);
+    data->SetFitTable(fit ? 1 : 0);
     if (data->ShowToolbar() != show) win->ToggleToolbar();
-    win->resize(width, 900);
+    win->resize(size);
     QApplication::processEvents();
     const int inner = win->centralWidget()->width();
     QCOMPARE(win->PicMain()->y(), qRound(380 * show / 15.0));
     QCOMPARE(win->PicMain()->width(), inner);
     QCOMPARE(win->Toolbar1()->isVisible(), show == 1);
     QCOMPARE(win->mGame(9)->isChecked(), show == 1);
-    QCOMPARE(win->PicBack()->x(), qRound(((inner * 15.0 - 15480) / 2 - 20) / 15));
-    QCOMPARE(win->PicBack()->y(), 0);
-    QCOMPARE(win->PicBack()->size(), QSize(1032, 747));
+    if (!fit) {
+      QCOMPARE(win->PicBack()->x(), qRound(((inner * 15.0 - 15480) / 2 - 20) / 15));
+      QCOMPARE(win->PicBack()->y(), 0);
+      QCOMPARE(win->PicBack()->size(), QSize(1032, 747));
+      QCOMPARE(table()->Scale(), 1.0);
+      return;
+    }
+    // The whole table shows, centred, as large as the area lets it be.
+    QCOMPARE(win->PicBack()->geometry(), win->PicMain()->rect());
+    const QRect area = table()->viewport()->rect();
+    const QRect shown = table()->mapFromScene(table()->sceneRect()).boundingRect();
+    QVERIFY2(area.contains(shown), qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                                  .arg(shown.width())
+                                                  .arg(shown.height())
+                                                  .arg(area.width())
+                                                  .arg(area.height())));
+    QVERIFY(qAbs(shown.left() - (area.width() - 1 - shown.right())) <= 2);
+    QVERIFY(qAbs(shown.top() - (area.height() - 1 - shown.bottom())) <= 2);
+    const qreal s = table()->Scale();
+    QVERIFY(1032 * (s + 0.01) > area.width() || 747 * (s + 0.01) > area.height());
   }
 
   void dealCannotBeReplacedAndCloseStopsIt() {
