@@ -63,6 +63,10 @@ inline constexpr IntSetting kFade{"Fade", 1, 0, 1};
 inline constexpr IntSetting kCustomColor{"CustomColor", 128, 0, 0xFFFFFF};  // 32-bit RGB
 inline constexpr IntSetting kRangeIndex{"RangeIndex", 15, 1, 15};
 inline constexpr IntSetting kDeckIndex{"DeckIndex", 531, 501, 544};
+// The solver's switches, both off until the player asks: the verdict line
+// under the table, and dealing only deals the solver has proved winnable.
+inline constexpr IntSetting kShowVerdict{"ShowVerdict", 0, 0, 1};
+inline constexpr IntSetting kWinnableOnly{"WinnableOnly", 0, 0, 1};
 }  // namespace keys
 
 // The seven sounds in the order they are matched, with their switches and
@@ -190,6 +194,12 @@ class cData {
   // Digits of deal numbers, 1 to 15.
   int16_t RangeIndex() const { return ReadDataInt(keys::kRangeIndex); }
   void SetRangeIndex(int16_t v) { WriteDataInt(keys::kRangeIndex, v); }
+
+  // The solver: 1 shows the verdict line / deals only winnable deals, 0 not.
+  int16_t ShowVerdict() const { return ReadDataInt(keys::kShowVerdict); }
+  void SetShowVerdict(int16_t v) { WriteDataInt(keys::kShowVerdict, v); }
+  int16_t WinnableOnly() const { return ReadDataInt(keys::kWinnableOnly); }
+  void SetWinnableOnly(int16_t v) { WriteDataInt(keys::kWinnableOnly, v); }
 
   // The last game started; the first catalogue game until one has been.
   QString LastGName() const;

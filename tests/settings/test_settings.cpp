@@ -100,6 +100,8 @@ void SettingsTest::wholeNumberSettings_data() {
       {"Fade", &cData::Fade, &cData::SetFade, 1, 0},
       {"RangeIndex", &cData::RangeIndex, &cData::SetRangeIndex, 15, 3},
       {"DeckIndex", &cData::DeckIndex, &cData::SetDeckIndex, 531, 544},
+      {"ShowVerdict", &cData::ShowVerdict, &cData::SetShowVerdict, 0, 1},
+      {"WinnableOnly", &cData::WinnableOnly, &cData::SetWinnableOnly, 0, 1},
   };
   for (const Row& r : rows)
     QTest::newRow(r.key) << QString::fromLatin1(r.key) << r.get << r.set << r.fallback
@@ -169,6 +171,7 @@ void SettingsTest::valuesNoWindowWritesReadAsDefault_data() {
       {"ShowToolbar", "0", 0},      {"Fade", "5", 1},             {"BGIndex", "1", 1},
       {"BGIndex", "1020", 1020},    {"BGIndex", "1021", 1007},    {"BGIndex", "0", 1007},
       {"DeckIndex", "501", 501},    {"DeckIndex", "500", 531},    {"DeckIndex", "545", 531},
+      {"ShowVerdict", "-1", 0},     {"WinnableOnly", "2", 0},     {"WinnableOnly", "1", 1},
       {"CustomColor", "16777215", 0xFFFFFF}, {"CustomColor", "16777216", 128}, {"CustomColor", "-1", 128},
   };
   for (const auto& r : rows)
@@ -187,7 +190,8 @@ void SettingsTest::valuesNoWindowWritesReadAsDefault() {
                                     k::kUndoallSpeed, k::kReplaySpeed, k::kSoundStart,    k::kSoundCardUp,
                                     k::kSoundCardDown, k::kSoundAutoPlay, k::kSoundUndo,  k::kSoundRedo,
                                     k::kSoundWin,   k::kShowTime,      k::kShowScore,     k::kShowMoves,
-                                    k::kBGIndex,    k::kFade,          k::kRangeIndex,    k::kDeckIndex};
+                                    k::kBGIndex,    k::kFade,          k::kRangeIndex,    k::kDeckIndex,
+                                    k::kShowVerdict, k::kWinnableOnly};
   cData data;
   int read = data.CustomColor();
   if (key != QLatin1String("CustomColor")) {
