@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QImage>
 #include <QPointer>
 #include <memory>
 
@@ -20,12 +21,23 @@ QPixmap StartPicture(qreal dpr) {
   const QString file = dpr == 1.0   ? QStringLiteral(":/splash/splash.png")
                        : dpr == 2.0 ? QStringLiteral(":/splash/splash@2x.png")
                                     : QString();
-  QPixmap pic;
-  if (!file.isEmpty() && pic.load(file)) {
+  // Read as an image: QPixmap::load would keep a copy in the pixmap cache
+  // for as long as the game runs.
+  QImage image;
+  if (!file.isEmpty() && image.load(file)) {
+    QPixmap pic = QPixmap::fromImage(std::move(image));
     pic.setDevicePixelRatio(dpr);
     return pic;
   }
   return lumbra::SplashPicture(dpr);
+}
+
+// The splash window, deleted when it closes. Only the window holds its
+// picture, so the picture's memory goes with it rather than staying for
+// the whole game.
+lumbra::frmSplash* NewSplash(qreal dpr) {
+  const QPixmap picture = StartPicture(dpr);
+  return new lumbra::frmSplash(picture, picture.isNull() ? lumbra::TitlePicture(dpr) : QPixmap());
 }
 
 // The window icon from the pictures drawn at build time, read only when a
@@ -53,9 +65,7 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(StartIcon());
 
   std::unique_ptr<lumbra::frmMain> main;
-  const QPixmap picture = StartPicture(app.devicePixelRatio());
-  auto* splash = new lumbra::frmSplash(
-      picture, picture.isNull() ? lumbra::TitlePicture(app.devicePixelRatio()) : QPixmap());
+  auto* splash = NewSplash(app.devicePixelRatio());
 #ifdef LUMBRA_STARTUP_TRACE
   // The measuring build (scripts/measure-startup.sh) stamps its start.
   const auto trace = std::make_unique<lumbra::StartupTrace>();

@@ -39,6 +39,13 @@ int16_t cArray::GetTopPicID(int cell, int pile) const {
   return t < 0 ? int16_t{-1} : GetPicID(cell, pile, t);
 }
 
+int16_t cArray::StockRows() const {
+  const int cards = GetTop(Stock, 0) + 1;
+  const int piles = mGames.Piles(Home);
+  if (cards <= 0 || piles <= 0) return 0;
+  return static_cast<int16_t>((cards + piles - 1) / piles);
+}
+
 int16_t cArray::TotalGoalCards() const {
   int n = 0;
   for (int p = 0; p < kGoalPilesCounted; ++p) n += GetTop(Goal, p) + 1;

@@ -67,6 +67,8 @@ class cArray {
   int16_t GetRandom(int picId) const { return mDeck[static_cast<std::size_t>(picId)]; }
   int16_t TotalGoalCards() const;
   int16_t ClosedCards(int pile) const;
+  // How many more times the stock deals: a short last row counts as one.
+  int16_t StockRows() const;
 
   const CardRecord& Card(int picId) const { return mCard[static_cast<std::size_t>(picId)]; }
   int16_t TotalCards() const { return mTotalCards; }

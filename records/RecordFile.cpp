@@ -166,8 +166,8 @@ namespace {
 QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // Opens without waiting: opening a named pipe for reading would wait for a
-// writer that never comes. Answers -1 with the reason in `why` (and the
-// system's error number in `error`, 0 when the file is not regular).
+// writer that never comes. Answers -1 with the reason in `why` (and, when
+// the open itself failed, the system's error number in `error`).
 int OpenRegular(const QString& path, int flags, QString& why, int& error) {
   const QByteArray name = QFile::encodeName(path);
   const int fd = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QThread>
+#include <QTimer>
 
 #include "cData.h"
 #include "mGen1.h"
@@ -38,6 +39,8 @@ CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent)
   }
   mStock = std::make_unique<OrvEmpty>(this);
   mScene.addItem(mStock.get());
+  mStockCount = std::make_unique<StockCount>();
+  mScene.addItem(mStockCount.get());
 }
 
 CardTable::~CardTable() {
@@ -92,6 +95,22 @@ void CardTable::drawBackground(QPainter* painter, const QRectF& rect) {
 
 void CardTable::CardMoved(int16_t picId) {
   mCards[static_cast<std::size_t>(picId)]->setPos(mTable->Card(picId).Left, mTable->Card(picId).Top);
+  FollowStockSoon();
+}
+
+void CardTable::FollowStockSoon() {
+  // A card's new address is written after it has been shown in place, and
+  // a row deal or an undo moves many cards before control comes back; the
+  // count is worth showing only once the whole move is done. While a new
+  // game is dealt there is nothing to count yet: look again shortly.
+  if (mStockFollowQueued || !mTable) return;
+  mStockFollowQueued = true;
+  QTimer::singleShot(mTable->Dealing() ? 40 : 0, this, [this] {
+    mStockFollowQueued = false;
+    const int16_t top = mTable->GetTopPicID(Stock, 0);
+    mStockCount->Follow(*mTable, top < 0 ? 0 : PicCards(top)->zValue());
+    if (mTable->Dealing()) FollowStockSoon();
+  });
 }
 
 void CardTable::Repaint() {
@@ -141,6 +160,7 @@ void CardTable::HideMarkers() {
   for (auto& m : mHome) m->setVisible(false);
   for (auto& m : mRight) m->setVisible(false);
   mStock->setVisible(false);
+  FollowStockSoon();
 }
 
 void CardTable::LetEventsRun() {

@@ -11,6 +11,7 @@
 
 #include "OrvCard.h"
 #include "OrvEmpty.h"
+#include "StockCount.h"
 #include "cPictures.h"
 #include "GameHost.h"
 #include "mPlay.h"
@@ -44,6 +45,7 @@ class CardTable : public QGraphicsView, public GameHost, public SpriteEvents {
   OrvEmpty* PicHome(int i) const { return mHome[static_cast<std::size_t>(i)].get(); }
   OrvEmpty* PicRight(int i) const { return mRight[static_cast<std::size_t>(i)].get(); }
   OrvEmpty* PicStock() const { return mStock.get(); }
+  const StockCount& StockBadge() const { return *mStockCount; }
   mPlay* Play() const { return mPlayer.get(); }
 
   // TableHost
@@ -72,6 +74,8 @@ class CardTable : public QGraphicsView, public GameHost, public SpriteEvents {
  private:
   qreal Ratio() const;
   void RefreshFaces();
+  // The stock's badge follows once the move under way has settled.
+  void FollowStockSoon();
 
   QGraphicsScene mScene;
   cArray* mTable = nullptr;
@@ -80,6 +84,8 @@ class CardTable : public QGraphicsView, public GameHost, public SpriteEvents {
   std::array<std::unique_ptr<OrvEmpty>, kMaxHomePiles> mHome;
   std::array<std::unique_ptr<OrvEmpty>, kMaxGoalPiles> mRight;
   std::unique_ptr<OrvEmpty> mStock;
+  std::unique_ptr<StockCount> mStockCount;
+  bool mStockFollowQueued = false;
   const cData& mData;
   cPictures mPictures;
   QPixmap mBackground;

@@ -14,6 +14,7 @@
 #include "CardBacks.h"
 #include "CardFaces.h"
 #include "PileMarkers.h"
+#include "SuitShapes.h"
 #include "TempStore.h"
 #include "ToolIcons.h"
 #include "cData.h"
@@ -32,6 +33,16 @@ QImage Surface(QSize size) {
   img.fill(Qt::magenta);  // anything left unpainted shows
   return img;
 }
+
+// Sum over red, green and blue of the difference between two colours.
+int Distance(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// A pile shows 250 of a covered face-up card's 1440 table units, and 60 of
+// a covered face-down card's; in card units (96 high):
+constexpr qreal kFaceStrip = 250.0 / 15;
+constexpr qreal kBackStrip = 60.0 / 15;
 
 // Mean difference of neighbouring columns `a` and `b` over all rows.
 double ColumnStep(const QImage& img, int a, int b) {
@@ -244,6 +255,45 @@ class ArtworkTest : public QObject {
     for (int f = 1; f <= 52; ++f) QCOMPARE(pics.MainPic(f, 2.0).deviceIndependentSize().toSize(), kCardPixels);
     for (int m = 0; m < 16; ++m) QCOMPARE(pics.RightPic(m).size(), kCardPixels);
     QCOMPARE(pics.DeckPic().size(), kCardPixels);
+  }
+
+  void coveredCardsShowWhatTheyAre_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("1.5x") << 1.5;
+    QTest::newRow("2x") << 2.0;
+    QTest::newRow("3x") << 3.0;
+  }
+
+  // What a pile leaves showing of a covered card says what it is: a face's
+  // strip holds its rank and the suit beside it (and nothing of the index
+  // is lost under the next card), a back's strip holds its pattern rather
+  // than the white margin.
+  void coveredCardsShowWhatTheyAre() {
+    QFETCH(qreal, dpr);
+    auto px = [dpr](qreal units) { return static_cast<int>(units * dpr); };
+    const QColor paper(0xff, 0xfd, 0xf8);
+    for (int f = 1; f <= kFaceCount; ++f) {
+      const QImage img = CardFace(f, kCardPixels, dpr).toImage();
+      const QColor ink = SuitInk((f - 1) / 13);
+      int inkPixels = 0, pixels = 0;
+      for (int y = 0; y < px(kFaceStrip); ++y)
+        for (int x = px(12); x < px(22); ++x, ++pixels) inkPixels += Distance(img.pixelColor(x, y), ink) < 90;
+      QVERIFY2(inkPixels * 10 >= pixels, qPrintable(QStringLiteral("no suit in the strip of face %1").arg(f)));
+      for (int y = px(kFaceStrip) + 1; y < px(24); ++y)
+        for (int x = px(2); x < px(14); ++x)
+          QVERIFY2(Distance(img.pixelColor(x, y), paper) < 30,
+                   qPrintable(QStringLiteral("index of face %1 runs below the strip at %2,%3").arg(f).arg(x).arg(y)));
+    }
+    const QColor margin(0xfc, 0xfc, 0xfa);
+    for (int n : PictureNumbers(DeckGroups())) {
+      const QImage img = CardBack(n, kCardPixels, dpr).toImage();
+      double sum = 0;
+      int pixels = 0;
+      for (int y = px(2.4); y < px(kBackStrip); ++y)
+        for (int x = px(8); x < px(63); ++x, ++pixels) sum += Distance(img.pixelColor(x, y), margin);
+      QVERIFY2(pixels > 0 && sum / pixels > 120, qPrintable(QStringLiteral("back %1 shows its margin only").arg(n)));
+    }
   }
 
   // A face is drawn once per size and ratio and then shared.

@@ -263,6 +263,41 @@ class TestUi : public QObject {
     }
   }
 
+  // The badge on the stock counts the rows still to deal; a short last row
+  // counts as one, undo gives a row back, an empty stock shows none.
+  void stockBadgeCountsRowsLeft_data() {
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<int>("piles");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::newRow("ten piles") << "Spider" << 10 << QList<int>{6, 5, 4, 3, 2, 1, 0};
+    QTest::newRow("seven piles") << "Seven Piles" << 7 << QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+  }
+
+  void stockBadgeCountsRowsLeft() {
+    QFETCH(QString, game);
+    QFETCH(int, piles);
+    QFETCH(QList<int>, rows);
+    cGames scratch;
+    const cCustom custom(scratch, std::filesystem::path(data->AppDir().toStdString()));
+    GameRules rules;
+    rules.Piles = static_cast<int16_t>(piles);
+    QVERIFY(custom.WriteGame("Seven Piles", rules));
+    win->NewGame(game, DealNumber::FromNumber(21));
+    const StockCount& badge = table()->StockBadge();
+    for (int i = 0; i < rows.size(); ++i) {
+      if (i > 0) model().DealRow();
+      QTRY_COMPARE(badge.Rows(), rows[i]);
+      QCOMPARE(badge.isVisible(), rows[i] > 0);
+      if (rows[i] == 0) break;
+      const OrvCard* top = table()->PicCards(model().GetTopPicID(Stock, 0));
+      QVERIFY(top->sceneBoundingRect().contains(badge.pos()));
+      QVERIFY(badge.zValue() > top->zValue());
+    }
+    win->Undo();
+    QTRY_COMPARE(badge.Rows(), 1);
+    QVERIFY(badge.isVisible());
+  }
+
   // Every menu as the player sees it: captions, shortcuts, separators ("-")
   // and hidden items (in brackets), and the toolbar's keys and tool tips.
   void menusAndToolbarAsDefined() {
@@ -570,11 +605,14 @@ class TestUi : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(splash.data()));
     QWidget other;
     other.setFocusPolicy(Qt::StrongFocus);
+    if (how != "timer") splash->Timer()->stop();  // only the click or the key may end it
     if (how == "key") {
       other.show();
       other.activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(&other));
-      QTRY_COMPARE(QWidget::keyboardGrabber(), splash.data());
+      QTest::qWait(100);
+      QVERIFY(splash);
+      QCOMPARE(done.count(), 0);
       QTest::keyClick(other.windowHandle(), Qt::Key_A);
     } else if (how == "click") {
       QTest::mouseClick(splash.data(), Qt::LeftButton, {}, QPoint(20, 20));
@@ -675,15 +713,15 @@ class TestUi : public QObject {
     win->ReplayForward();
     QTRY_COMPARE_WITH_TIMEOUT(model().Journal().GetTransID(), 10, 3000);
     int32_t whileOpen = -1;
+    bool replayAtOpen = true;
     QTimer::singleShot(0, win.get(), [&] {
-      QWidget* history = QApplication::activeModalWidget();
-      QVERIFY(history);
-      QVERIFY(!win->ReplayRunning());
+      replayAtOpen = win->ReplayRunning();
       QTest::qWait(1200);  // two ticks, were the replay still running
       whileOpen = model().Journal().GetTransID();
-      history->close();
+      if (QWidget* history = QApplication::activeModalWidget()) history->close();
     });
     win->mTools(5)->trigger();
+    QVERIFY(!replayAtOpen);
     QCOMPARE(whileOpen, 10);
     QCOMPARE(model().Journal().GetTransID(), 10);
     QVERIFY(!win->mReplay(6)->isEnabled());

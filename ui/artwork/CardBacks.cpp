@@ -16,8 +16,13 @@ namespace {
 
 constexpr qreal kW = 71.0;
 constexpr qreal kH = 96.0;
-// The patterned panel inside the white margin.
-const QRectF kPanel(4.0, 4.0, kW - 8.0, kH - 8.0);
+// The patterned panel inside a narrow white margin. A pile shows only the
+// top 4 units of each face-down card it covers: the margin is kept thin
+// enough that every one of those strips is the outline, a hairline of
+// white and a band of the pattern, so the backs read as cards and can be
+// counted rather than merging into white lines.
+constexpr qreal kMargin = 1.9;
+const QRectF kPanel(kMargin, kMargin, kW - 2 * kMargin, kH - 2 * kMargin);
 
 // A small fixed sequence of numbers for scattered motifs, the same on
 // every run so a back never changes.
@@ -410,7 +415,7 @@ QPixmap RenderCardBack(int number, QSize logical, qreal dpr) {
   p.scale(logical.width() / kW, logical.height() / kH);
   PaintCardBlank(p, QColor(0xfc, 0xfc, 0xfa));
   QPainterPath panel;
-  panel.addRoundedRect(kPanel, 2.5, 2.5);
+  panel.addRoundedRect(kPanel, 3.2, 3.2);
   p.save();
   p.setClipPath(panel);
   pattern(p);
