@@ -420,7 +420,9 @@ std::optional<Move> Plan(const Tables& t, const State& root, uint64_t maxNodes, 
   MoveFilter f;
   f.fromGoal = false;
   for (std::size_t at = 0; at < nodes.size() && nodes.size() < maxNodes; ++at) {
-    if ((at & 63) == 0 && Clock::now() >= deadline) break;
+    // A few thousand positions whatever the clock says, so that a late
+    // start still gives a plan.
+    if ((at & 63) == 0 && at >= 2048 && Clock::now() >= deadline) break;
     if (nodes[at].leaf) continue;
     GenerateMoves(t, nodes[at].s, f, moves);
     for (const Move& m : moves) {
@@ -466,12 +468,13 @@ HintResult Hint(const Position& position, const Budget& budget, uint64_t seed) {
   std::mt19937_64 rng(seed);
   for (int k = 0; k < kSamples; ++k) {
     if (budget.cancel && budget.cancel->load()) return h;
-    const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
+    // Half the time goes to the samples, the rest to the plan below.
+    const double left = budget.seconds / 2 - std::chrono::duration<double>(Clock::now() - start).count();
     if (budget.nodes == 0 && left <= 0) break;
     std::vector<Card> order = unseen;
     std::shuffle(order.begin(), order.end(), rng);
     Budget b;
-    b.seconds = budget.nodes > 0 ? 1e9 : left * 0.6 / (kSamples - k);
+    b.seconds = budget.nodes > 0 ? 1e9 : left / (kSamples - k);
     b.memoryBytes = budget.memoryBytes / 2;
     b.cancel = budget.cancel;
     b.nodes = budget.nodes / (2 * kSamples);
