@@ -367,7 +367,27 @@ SolveResult Solve(const Position& position, const Budget& budget) {
     r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     return r;
   };
+  bool dry = false;  // the moves that usually matter were all tried
   {
+    // Depth-first dives with a growing allowance below each deal find most
+    // one-suit wins at once; they get the first part of the time.
+    Budget quick = budget;
+    quick.seconds = budget.seconds * 0.3;
+    Search dives(position.tables(), quick, start);
+    for (uint64_t limit = 2000; !dry; limit *= 4) {
+      const Search::Outcome o = dives.Run(position.state(), false, limit, r.line);
+      if (o == Search::Outcome::Win) {
+        nodes += dives.Nodes();
+        return finish(Verdict::Winnable);
+      }
+      if (o == Search::Outcome::Stopped) break;
+      dry = o == Search::Outcome::Exhausted;
+    }
+    nodes += dives.Nodes();
+    cancelled = dives.Cancelled();
+    if (cancelled) return finish(Verdict::Unknown);
+  }
+  if (!dry) {
     // Looking for a win among the moves that usually matter.
     BestFirst search(position.tables(), budget, start);
     const BestFirst::Outcome o = search.Run(position.state(), r.line);
