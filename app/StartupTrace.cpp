@@ -12,12 +12,6 @@ namespace {
 const char* const kNameProperty = "lumbraTraceName";
 }
 
-std::unique_ptr<StartupTrace> StartupTrace::FromEnvironment() {
-  const QByteArray v = qgetenv("LUMBRA_TRACE_STARTUP");
-  if (v.isEmpty() || v == "0") return nullptr;
-  return std::make_unique<StartupTrace>();
-}
-
 void StartupTrace::WatchFirstPaint(QWidget* window, const char* name) {
   window->setProperty(kNameProperty, QByteArray(name) + "-painted");
   window->installEventFilter(this);

@@ -1,9 +1,10 @@
 #pragma once
-// A measuring aid, not part of the game: with LUMBRA_TRACE_STARTUP=1 in the
-// environment, start-up writes "<moment> <ns>" lines to standard error, the
-// monotonic clock in nanoseconds, at the moments scripts/measure-startup.sh
-// times: the splash painted, the splash dismissed, the main window painted.
-// Without the variable nothing is created and nothing is watched.
+// A measuring aid, not part of the game: the measuring build
+// (bench_lumbra_startup, compiled with LUMBRA_STARTUP_TRACE) writes
+// "<moment> <ns>" lines to standard error, the monotonic clock in
+// nanoseconds, at the moments scripts/measure-startup.sh times: the splash
+// painted, the splash dismissed, the main window painted. The game itself
+// never creates one.
 
 #include <QObject>
 #include <QPointer>
@@ -15,9 +16,6 @@ namespace lumbra {
 
 class StartupTrace : public QObject {
  public:
-  // Null unless LUMBRA_TRACE_STARTUP is set to a value other than 0.
-  static std::unique_ptr<StartupTrace> FromEnvironment();
-
   // Writes "<name>-painted" once the window's first repaint has finished.
   void WatchFirstPaint(QWidget* window, const char* name);
   // Writes "<moment>" now.

@@ -56,8 +56,12 @@ int main(int argc, char* argv[]) {
   const QPixmap picture = StartPicture(app.devicePixelRatio());
   auto* splash = new lumbra::frmSplash(
       picture, picture.isNull() ? lumbra::TitlePicture(app.devicePixelRatio()) : QPixmap());
-  // Measuring aid only (scripts/measure-startup.sh); null in normal runs.
-  const auto trace = lumbra::StartupTrace::FromEnvironment();
+#ifdef LUMBRA_STARTUP_TRACE
+  // The measuring build (scripts/measure-startup.sh) stamps its start.
+  const auto trace = std::make_unique<lumbra::StartupTrace>();
+#else
+  const std::unique_ptr<lumbra::StartupTrace> trace;
+#endif
   if (trace) trace->WatchFirstPaint(splash, "splash");
   QObject::connect(splash, &lumbra::frmSplash::Done, [&] {
     if (trace) lumbra::StartupTrace::Mark("splash-dismissed");

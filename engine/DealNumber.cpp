@@ -1,6 +1,7 @@
 #include "DealNumber.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace lumbra {
 
@@ -24,10 +25,19 @@ bool DealNumber::ParseNumber(const std::string& text, double& value) {
   if (b == std::string::npos) return false;
   const char* first = text.data() + b;
   const char* last = text.data() + e + 1;
-  if (*first == '+') ++first;
+  if (*first == '+') {
+    ++first;
+    if (first == last || *first == '-') return false;  // "+-3" is no number
+  }
   if (first == last) return false;
+  // from_chars also reads "inf" and "nan", which deal nothing.
   auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
-  return ec == std::errc() && ptr == last;
+  return ec == std::errc() && ptr == last && std::isfinite(value);
+}
+
+bool DealNumber::IsDealText(const std::string& text) {
+  double value = 0;
+  return ParseNumber(text, value) && !std::signbit(value);
 }
 
 double DealNumber::Value() const {

@@ -18,8 +18,12 @@ class DealNumber {
   const std::string& Text() const { return mText; }
   // The numeric value of the deal number; text that holds no number reads 0.
   double Value() const;
-  // Whether text parses completely as a decimal number (blanks around allowed).
+  // Whether text parses completely as a finite decimal number (blanks
+  // around and one leading sign allowed).
   static bool ParseNumber(const std::string& text, double& value);
+  // Whether text is a deal number the program could have given out: a
+  // decimal number that is not negative.
+  static bool IsDealText(const std::string& text);
 
   bool operator==(const DealNumber& o) const { return mIsText == o.mIsText && mText == o.mText; }
 

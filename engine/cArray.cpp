@@ -55,6 +55,7 @@ int16_t cArray::ClosedCards(int pile) const {
 }
 
 void cArray::Init(const DealNumber& gameNo) {
+  Changing();
   ++mEpoch;
   mTotalCards = std::clamp<int16_t>(mGames.TotalCards(), 0, kMaxCards);
   mGrid.assign(static_cast<std::size_t>(kCellKinds * kMaxPiles * (mTotalCards + 1)), -1);
@@ -137,6 +138,7 @@ void cArray::BuildAndDeal() {
 }
 
 void cArray::ClearTable() {
+  Changing();
   ++mEpoch;
   for (int16_t id = 0; id < kMaxCards; ++id) {
     CardRecord& c = mCard[static_cast<std::size_t>(id)];
@@ -151,6 +153,7 @@ void cArray::ClearTable() {
 }
 
 void cArray::SetUpPosition(const std::vector<Placement>& cards) {
+  Changing();
   ++mEpoch;
   std::fill(mGrid.begin(), mGrid.end(), int16_t{-1});
   std::fill(mTop.begin(), mTop.end(), int16_t{-1});
@@ -173,6 +176,7 @@ void cArray::SetUpPosition(const std::vector<Placement>& cards) {
 }
 
 void cArray::SetFace(int16_t picId, int32_t faceMode) {
+  Changing();
   mCard[static_cast<std::size_t>(picId)].FaceMode = faceMode;
   mHost.CardTurned(picId);
 }
@@ -224,6 +228,7 @@ int32_t cArray::MoveCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dP
 
 void cArray::PlaceCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod,
                        int16_t speed, int32_t dFace) {
+  Changing();
   const int x = mGames.GetCordX(dCell, dPile, dPos);
   const int y = mGames.GetCordY(dCell, dPile, dPos);
   CardRecord& c = mCard[static_cast<std::size_t>(picId)];

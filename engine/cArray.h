@@ -17,6 +17,17 @@ namespace lumbra {
 class cGames;
 class cTrans;
 
+// Told before anything changes the table: a card placed or turned, the
+// table laid out anew or cleared. Pointer play listens, so a card held in
+// the hand is never left hanging over a table that changed under it.
+class TableWatcher {
+ public:
+  virtual void TableChanging() = 0;
+
+ protected:
+  ~TableWatcher() = default;
+};
+
 struct CardRecord {
   int16_t mSuit = 0;
   int16_t mNum = 0;
@@ -108,6 +119,9 @@ class cArray {
 
   const cGames& Games() const { return mGames; }
   TableHost& Host() { return mHost; }
+  // One watcher at a time; null for none.
+  void SetWatcher(TableWatcher* watcher) { mWatcher = watcher; }
+  TableWatcher* Watcher() const { return mWatcher; }
 
  private:
   std::size_t Index(int cell, int pile) const {
@@ -120,9 +134,13 @@ class cArray {
                  int16_t speed, int32_t dFace);
   void ShowMarkers();
   bool LiftCompletedRun(int pile);
+  void Changing() {
+    if (mWatcher) mWatcher->TableChanging();
+  }
 
   cGames& mGames;
   TableHost& mHost;
+  TableWatcher* mWatcher = nullptr;
   std::shared_ptr<cTrans> mJournal;
   int16_t mTotalCards = 0;
   std::vector<int16_t> mGrid;

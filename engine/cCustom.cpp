@@ -1,10 +1,12 @@
 #include "cCustom.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <charconv>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <unistd.h>
 
 #include "Types.h"
 #include "cGames.h"
@@ -141,23 +143,24 @@ std::string cCustom::FormatRules(const GameRules& r) {
 }
 
 bool cCustom::WriteGame(const std::string& gName, const GameRules& r) const {
-  fs::path target = FileFor(gName);
-  fs::path temp = target;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << FormatRules(r) << "\r\n";
-    out.flush();
-    if (!out) {
-      std::error_code ec;
-      fs::remove(temp, ec);
-      return false;
-    }
-  }
+  if (gName.size() > kMaxNameBytes) return false;
+  const fs::path target = FileFor(gName);
+  // The text goes to a temporary file first, so the game file is the whole
+  // new one or the old one, never half. Its name does not grow with the
+  // game's: every name the check lets through can be written.
+  std::string temp = (mFolder / ".new-game-XXXXXX").string();
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  const std::string text = FormatRules(r) + "\r\n";
+  bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  ok = ::close(fd) == 0 && ok;
   std::error_code ec;
-  fs::rename(temp, target, ec);  // a whole file or the old one, never half
-  if (ec) fs::remove(temp, ec);
-  return !ec;
+  if (ok) fs::rename(temp, target, ec);
+  if (!ok || ec) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  return true;
 }
 
 LoadResult cCustom::InitGame(const std::string& gName) {
@@ -165,6 +168,11 @@ LoadResult cCustom::InitGame(const std::string& gName) {
     mRules = StandardRules(gName);
     return LoadResult::Ok;
   }
+  // Only a regular file is read: reading a named pipe would wait forever.
+  std::error_code ec;
+  const fs::file_status st = fs::status(FileFor(gName), ec);
+  if (!fs::exists(st)) return LoadResult::Missing;
+  if (!fs::is_regular_file(st)) return LoadResult::Unreadable;
   std::ifstream in(FileFor(gName), std::ios::binary);
   if (!in) return LoadResult::Missing;
   std::string text(4096, '\0');

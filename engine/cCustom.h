@@ -61,6 +61,9 @@ class cCustom {
   static LoadResult ParseRules(const std::string& text, GameRules& out);
   // The line a game file holds, without the line break.
   static std::string FormatRules(const GameRules& r);
+  // The longest game name in bytes: its file name, with the extension,
+  // must fit the 255 bytes a file name may have.
+  static constexpr std::size_t kMaxNameBytes = 255 - 4;
   // Writes a custom game file. False when it could not be written.
   bool WriteGame(const std::string& gName, const GameRules& r) const;
 

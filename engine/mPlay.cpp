@@ -6,7 +6,20 @@
 
 namespace lumbra {
 
+mPlay::mPlay(cArray& table) : mTable(table) { mTable.SetWatcher(this); }
+
+mPlay::~mPlay() {
+  if (mTable.Watcher() == this) mTable.SetWatcher(nullptr);
+}
+
+void mPlay::Cancel() {
+  if (!mDragOn) return;
+  mDragOn = false;
+  PlaceRun(mHeld, mDownLeft, mDownTop, false);
+}
+
 void mPlay::CardMouseDown(int16_t picId, double x, double y) {
+  Cancel();  // a second button pressed mid-drag starts afresh
   if (!mTable.Host().GameRunning()) return;
   const CardRecord& c = mTable.Card(picId);
   mDragCards = 0;
@@ -19,6 +32,7 @@ void mPlay::CardMouseDown(int16_t picId, double x, double y) {
     mTable.StockPressed(picId);
   } else if (p.ok) {
     mDragOn = true;
+    mHeld = picId;
     mDragCards = p.n;
     // The run is drawn over everything while it travels.
     for (int i = 1; i <= p.n; ++i)

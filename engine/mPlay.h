@@ -6,13 +6,20 @@
 
 #include <cstdint>
 
+#include "cArray.h"
+
 namespace lumbra {
 
-class cArray;
-
-class mPlay {
+// Watches its table: whatever changes the table while a run is held (a
+// replay step, an undo, a new deal, the end of the game) puts the run back
+// and ends the drag before the change is made, so the drop can never act
+// on cards that are no longer where they were picked up.
+class mPlay final : public TableWatcher {
  public:
-  explicit mPlay(cArray& table) : mTable(table) {}
+  explicit mPlay(cArray& table);
+  ~mPlay();
+  mPlay(const mPlay&) = delete;
+  mPlay& operator=(const mPlay&) = delete;
 
   // X, Y: pointer position within the card, in twips.
   void CardMouseDown(int16_t picId, double x, double y);
@@ -21,14 +28,17 @@ class mPlay {
 
   bool DragOn() const { return mDragOn; }
   int16_t DragCards() const { return mDragCards; }
-  // Forgets a drag in progress (the table was cleared under it).
-  void Cancel() { mDragOn = false; }
+  // Ends a drag in progress, the run back where it was picked up.
+  void Cancel();
+
+  void TableChanging() override { Cancel(); }
 
  private:
   void PlaceRun(int16_t picId, int left, int top, bool toFront);
 
   cArray& mTable;
   bool mDragOn = false;
+  int16_t mHeld = -1;
   int16_t mDragCards = 0;
   int mDownX = 0, mDownY = 0;
   int mDownLeft = 0, mDownTop = 0;

@@ -11,7 +11,7 @@
 
 namespace lumbra {
 
-GameAction mGame::NewGame(const QString& gName, const DealNumber& gameNo) {
+GameAction mGame::NewGame(const QString& gName, const DealNumber& gameNo, const QString& player) {
   // The deal lets window events run; a second game must not start in it.
   if (mTable.Dealing()) return {GameOutcome::Busy, BusyText()};
 
@@ -24,6 +24,7 @@ GameAction mGame::NewGame(const QString& gName, const DealNumber& gameNo) {
 
   GameAction result;
   if (mData.GameRunning()) result.Message = EndGame(0).Message;
+  if (!player.isEmpty()) mData.SetCurPlayer(player);
 
   mData.SetRecent(gName);
   mHost.RecentGamesChanged();

@@ -45,8 +45,10 @@ class mGame {
         mClock(counters) {}
 
   // Ends a running game as lost, then lays out deal gameNo of gName. A game
-  // that cannot be loaded is refused before anything changes.
-  GameAction NewGame(const QString& gName, const DealNumber& gameNo);
+  // that cannot be loaded is refused before anything changes. A player
+  // named (not "") becomes current once the running game has been recorded
+  // under the player who played it.
+  GameAction NewGame(const QString& gName, const DealNumber& gameNo, const QString& player = {});
   // Records the running game (won 1, otherwise 0) and clears the table.
   GameAction EndGame(int16_t won);
 

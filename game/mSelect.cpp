@@ -13,8 +13,6 @@ namespace lumbra {
 
 namespace {
 constexpr int kMaxDigits = 15;
-// A file name may hold at most 255 bytes on the file systems we run on.
-constexpr int kMaxFileNameBytes = 255;
 
 double TenTo(int16_t digits) { return std::pow(10.0, std::min<int>(digits, kMaxDigits)); }
 
@@ -88,7 +86,7 @@ QString CustomNameProblem(const QString& gName) {
   if (!unsafe.isEmpty()) return unsafe;
   if (cCustom::IsStandard(gName.toStdString()))
     return QStringLiteral("\"%1\" is the name of a standard game. Please choose another name.").arg(gName);
-  if (gName.toUtf8().size() + 4 > kMaxFileNameBytes)
+  if (static_cast<std::size_t>(gName.toUtf8().size()) > cCustom::kMaxNameBytes)
     return QStringLiteral("The name is too long to be used as a file name. Please choose a shorter name.");
   return {};
 }

@@ -13,12 +13,19 @@ namespace lumbra {
 
 namespace RecordFile {
 
+// The longest time a record can hold: no game is played for ten years,
+// and a figure beyond would swamp every total. A longer time (a clock set
+// far ahead while a game ran) is written as this.
+constexpr int32_t kMaxGameSeconds = 10 * 366 * 24 * 3600;
+
 // The whole line of a score file for a record, CR LF included. Player is
 // not written.
 QByteArray ScoreLine(const ScoreRecord& r);
 // Reads one line (without its line break) into the record's seven stored
-// fields. False when the line does not hold them; the record is then
-// unspecified.
+// fields. False when the line does not hold them, or holds values no game
+// can have (a won flag other than 0 or 1, a negative or absurd time,
+// negative moves, a negative deal number, a text deal number that is no
+// number, a double quote inside a text); the record is then unspecified.
 bool ParseScoreLine(const char* begin, const char* end, ScoreRecord& r);
 
 QByteArray FavLine(const FavRecord& f);
@@ -39,6 +46,12 @@ void ForEachLine(const QByteArray& text, F onLine) {
     p = nl ? nl + 1 : end;
   }
 }
+
+// Reads a whole file into text. Only regular files are read: a named pipe
+// or a device in place of a file would hang or feed endless data. Answers
+// why the file could not be read; empty when it was read or does not
+// exist (text is then empty).
+QString ReadWhole(const QString& path, QByteArray& text);
 
 // Appends one complete line to a file, creating it if missing. The line is
 // written in one piece and forced to disk before this returns; if it cannot

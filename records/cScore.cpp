@@ -28,12 +28,6 @@ int32_t Clamped(int64_t v) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
-QByteArray ReadWhole(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
-
 RecordResult DeleteFile(const QString& path, const QString& what) {
   QFile file(path);
   if (!file.exists() || file.remove()) return {};
@@ -101,7 +95,11 @@ RecordResult cScore::AppendScore(const ScoreRecord& record) {
 
 void cScore::OpenScore(const QString& player) {
   if (player.isEmpty() || !NameCheck(player).isEmpty()) return;
-  const QByteArray text = ReadWhole(ScorePath(player));
+  QByteArray text;
+  const QString why = RecordFile::ReadWhole(ScorePath(player), text);
+  if (!why.isEmpty())
+    mUnread.push_back(QStringLiteral("The games of \"%1\" cannot be read from \"%2\" (%3).")
+                          .arg(player, ScorePath(player), why));
   if (text.isEmpty()) return;
   // Grow geometrically: reserving each file's exact count would move the
   // whole table once per player.
@@ -120,6 +118,7 @@ void cScore::OpenAllScore() {
   mRecords.clear();
   mDays.clear();
   mSkipped = 0;
+  mUnread.clear();
   for (const QString& player : mData.Players()) OpenScore(player);
 }
 
@@ -128,6 +127,7 @@ void cScore::CloseScore() {
   mRecords.shrink_to_fit();
   mDays.clear();
   mSkipped = 0;
+  mUnread.clear();
   mTop.fill(ScoreRecord{});
 }
 
@@ -332,6 +332,7 @@ void cScore::ExportStat(RecordsHost& host) {
   days.swap(mDays);
   const auto top = mTop;
   const int32_t skipped = mSkipped;
+  const QStringList unread = mUnread;
 
   OpenAllScore();
   const RecordResult written = WriteStatFile(path);
@@ -341,6 +342,7 @@ void cScore::ExportStat(RecordsHost& host) {
   mDays.swap(days);
   mTop = top;
   mSkipped = skipped;
+  mUnread = unread;
 
   if (written) host.Inform(QStringLiteral("Statistics Successfully Exported to ") + path);
   else host.ShowError(written.Message);
@@ -475,11 +477,27 @@ RecordResult cScore::AddFav(const QString& mName, const DealNumber& mGno) {
 
 void cScore::OpenFav() {
   mFavs.clear();
-  const QByteArray text = ReadWhole(FavPath());
+  mFavSkipped = 0;
+  QByteArray text;
+  mFavUnread = RecordFile::ReadWhole(FavPath(), text);
+  if (!mFavUnread.isEmpty())
+    mFavUnread = QStringLiteral("The favourites cannot be read from \"%1\" (%2).").arg(FavPath(), mFavUnread);
   FavRecord f;
   RecordFile::ForEachLine(text, [&](const char* b, const char* e) {
     if (RecordFile::ParseFavLine(b, e, f)) mFavs.push_back(f);
+    else ++mFavSkipped;
   });
+}
+
+QString cScore::FavNote() const {
+  if (!mFavUnread.isEmpty()) return mFavUnread;
+  if (mFavSkipped == 1)
+    return QStringLiteral("1 line of the favourites file could not be read; it stays in the file but is not listed.");
+  if (mFavSkipped > 1)
+    return QStringLiteral("%1 lines of the favourites file could not be read; they stay in the file but are not "
+                          "listed.")
+        .arg(mFavSkipped);
+  return {};
 }
 
 RecordResult cScore::ClearFav() {

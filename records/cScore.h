@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <array>
 #include <cstdint>
@@ -51,6 +52,10 @@ class cScore {
   ScoreRecord GetGameScore(const QString& gameName, int32_t n) const;
   // Lines skipped since the table was last emptied.
   int32_t SkippedLines() const { return mSkipped; }
+  // Why files of the roster could not be read since the table was last
+  // emptied (something other than a regular file in their place, no
+  // permission), one sentence each for a window to show.
+  const QStringList& UnreadFiles() const { return mUnread; }
   // The calendar day a record's game ended on; invalid when its date text
   // cannot be read. Read once per loaded table.
   QDate PlayDay(int32_t index) const;
@@ -112,6 +117,13 @@ class cScore {
     return index >= 1 && index <= FavTop() ? mFavs[index - 1] : FavRecord{};
   }
   void CloseFav() { mFavs.clear(); }
+  // Lines of the favourites file the last OpenFav could not read.
+  int32_t FavSkippedLines() const { return mFavSkipped; }
+  // Why the last OpenFav could not read the file at all; empty when it could.
+  const QString& FavUnread() const { return mFavUnread; }
+  // Both of the above in words for the favourites windows; empty when the
+  // whole file was read.
+  QString FavNote() const;
   RecordResult ClearFav();
   // The deal numbers stored for one game, in file order, duplicates kept.
   QVector<DealNumber> FavDeals(const QString& gameName) const;
@@ -136,6 +148,9 @@ class cScore {
   std::array<ScoreRecord, kTopSlots + 1> mTop;
   std::vector<ScoreRecord> mSession;
   std::vector<FavRecord> mFavs;
+  int32_t mFavSkipped = 0;
+  QString mFavUnread;
+  QStringList mUnread;
 };
 
 }  // namespace lumbra

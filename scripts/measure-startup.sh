@@ -20,7 +20,7 @@
 #                 each run also lists the threads that ran and for how long
 # Timestamps are CLOCK_MONOTONIC: bench_stamp_exec stamps the start and
 # execs the program in the same process; the programs stamp their paints
-# (Lumbra only with LUMBRA_TRACE_STARTUP=1, see app/StartupTrace.h).
+# (Lumbra in its measuring build, bench_lumbra_startup: see app/StartupTrace.h).
 set -euo pipefail
 
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,11 +32,11 @@ idle_seconds=10
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" --target lumbra bench_min_window bench_stamp_exec >/dev/null
+cmake --build "$build" --target bench_lumbra_startup bench_min_window bench_stamp_exec >/dev/null
 
 stamp=$build/bench/bench_stamp_exec
 bare=$build/bench/bench_min_window
-game=$build/app/lumbra
+game=$build/app/bench_lumbra_startup
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -132,7 +132,7 @@ for run in $(seq "$runs"); do
 
   fresh_store
   log=$work/game-$run.log
-  LUMBRA_TRACE_STARTUP=1 "$stamp" "$game" 2>"$log" &
+  "$stamp" "$game" 2>"$log" &
   game_pid=$!
   wait_for main-painted 20 "$log"
   between "$log" start splash-painted >>"$work/splash.ms"
@@ -150,7 +150,7 @@ done
 for run in $(seq 3); do
   fresh_store
   log=$work/dealt-$run.log
-  LUMBRA_TRACE_STARTUP=1 "$stamp" "$game" 2>"$log" &
+  "$stamp" "$game" 2>"$log" &
   game_pid=$!
   wait_for main-painted 20 "$log"
   sleep 0.5

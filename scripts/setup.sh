@@ -12,6 +12,13 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
 )
 
+# The list is the one place that says what the build needs; the test
+# command's package check reads it from here.
+if [ "${1:-}" = --list ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

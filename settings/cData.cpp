@@ -16,9 +16,15 @@ QString Key(const char* group, const QString& key) {
 
 QString SlotKey(int slot) { return QString::number(slot); }
 
+// Whether a roster name can name a score file: a safe file name, and short
+// enough with its ".sre" for the file systems we run on (255 bytes).
+bool CanHaveScoreFile(const QString& name) {
+  return !name.isEmpty() && NameCheck(name).isEmpty() && name.toUtf8().size() + 4 <= 255;
+}
+
 // Only this program writes the store, but a hand-edited or damaged value
-// must not turn into a wrapped-around number: anything that is not a whole
-// number in range reads as the default.
+// must not turn into a wrapped-around number or a value no window offers:
+// anything that is not a whole number in range reads as the default.
 int64_t ParseWhole(const QString& text, int64_t lo, int64_t hi, int64_t fallback) {
   bool ok = false;
   const qlonglong v = text.trimmed().toLongLong(&ok);
@@ -46,8 +52,7 @@ void cData::WriteText(const char* group, const QString& key, const QString& valu
 
 int16_t cData::ReadDataInt(const IntSetting& s) const {
   const QString text = ReadText(keys::kData, QLatin1String(s.key), QString::number(s.fallback));
-  return static_cast<int16_t>(ParseWhole(text, std::numeric_limits<int16_t>::min(),
-                                         std::numeric_limits<int16_t>::max(), s.fallback));
+  return static_cast<int16_t>(ParseWhole(text, s.lo, s.hi, s.fallback));
 }
 
 void cData::WriteDataInt(const IntSetting& s, int16_t value) {
@@ -57,8 +62,7 @@ void cData::WriteDataInt(const IntSetting& s, int16_t value) {
 int32_t cData::CustomColor() const {
   const IntSetting& s = keys::kCustomColor;
   const QString text = ReadText(keys::kData, QLatin1String(s.key), QString::number(s.fallback));
-  return static_cast<int32_t>(ParseWhole(text, std::numeric_limits<int32_t>::min(),
-                                         std::numeric_limits<int32_t>::max(), s.fallback));
+  return static_cast<int32_t>(ParseWhole(text, s.lo, s.hi, s.fallback));
 }
 
 void cData::SetCustomColor(int32_t rgb) {
@@ -141,15 +145,11 @@ bool cData::SetPlayer(int slot, const QString& playerName, bool curPl) {
 
 QString cData::CurPlayer() const {
   const QString current = ReadText(keys::kUsers, QLatin1String(keys::kCurrentPlayer), QString());
-  if (!current.isEmpty()) return current;
-  for (int slot = 1; slot <= kMaxPlayers; ++slot) {
-    const QString first = GetPlayer(slot);
-    if (!first.isEmpty()) {
-      const_cast<cData*>(this)->SetCurPlayer(first);
-      return first;
-    }
-  }
-  return {};
+  if (CanHaveScoreFile(current)) return current;
+  const QStringList roster = Players();
+  if (roster.isEmpty()) return {};
+  const_cast<cData*>(this)->SetCurPlayer(roster.first());
+  return roster.first();
 }
 
 void cData::SetCurPlayer(const QString& playerName) {
@@ -169,7 +169,10 @@ void cData::CompactPlayers() {
 
 QStringList cData::Players() const {
   QStringList names;
-  for (int slot = 1; slot <= TotalPlayers(); ++slot) names.append(GetPlayer(slot));
+  for (int slot = 1; slot <= TotalPlayers(); ++slot) {
+    const QString name = GetPlayer(slot);
+    if (CanHaveScoreFile(name)) names.append(name);
+  }
   return names;
 }
 

@@ -18,10 +18,16 @@
 
 namespace lumbra {
 
-// A whole-number setting of the "Data" section: its key and its default.
+// A whole-number setting of the "Data" section: its key, its default and
+// the values the program itself writes, lo to hi. A stored value outside
+// them (a hand-edited or damaged store) reads as the default, so the game
+// never acts on a value its own windows could not have chosen, and the
+// options dialog shows what the game does.
 struct IntSetting {
   const char* key;
   int32_t fallback;
+  int32_t lo;
+  int32_t hi;
 };
 
 // The one place where the store's keys are spelled.
@@ -32,27 +38,31 @@ inline constexpr const char* kRecent = "Recent";
 inline constexpr const char* kCurrentPlayer = "100";
 inline constexpr const char* kLastGName = "LastGName";
 
-inline constexpr IntSetting kAutoplay{"Autoplay", 1};
-inline constexpr IntSetting kShowToolbar{"ShowToolbar", 1};
-inline constexpr IntSetting kCardSpeed{"CardSpeed", 5};
-inline constexpr IntSetting kUndoSpeed{"UndoSpeed", 5};
-inline constexpr IntSetting kUndoallSpeed{"UndoallSpeed", 2};
-inline constexpr IntSetting kReplaySpeed{"ReplaySpeed", 7};
-inline constexpr IntSetting kSoundStart{"SoundStart", -1};
-inline constexpr IntSetting kSoundCardUp{"SoundCardUp", 0};
-inline constexpr IntSetting kSoundCardDown{"SoundCardDown", 0};
-inline constexpr IntSetting kSoundAutoPlay{"SoundAutoPlay", -1};
-inline constexpr IntSetting kSoundUndo{"SoundUndo", -1};
-inline constexpr IntSetting kSoundRedo{"SoundRedo", -1};
-inline constexpr IntSetting kSoundWin{"SoundWin", -1};
-inline constexpr IntSetting kShowTime{"ShowTime", 1};
-inline constexpr IntSetting kShowScore{"ShowScore", 1};
-inline constexpr IntSetting kShowMoves{"ShowMoves", 1};
-inline constexpr IntSetting kBGIndex{"BGIndex", 1007};
-inline constexpr IntSetting kFade{"Fade", 1};
-inline constexpr IntSetting kCustomColor{"CustomColor", 128};  // 32-bit RGB
-inline constexpr IntSetting kRangeIndex{"RangeIndex", 15};
-inline constexpr IntSetting kDeckIndex{"DeckIndex", 531};
+// Switches are 1 or 0; sound switches -1 (on) or 0; animation steps 0 to
+// 50; backgrounds a picture (1 to 999), the custom colour (1000) or one of
+// the listed named colours (1001 to 1020); card backs 501 to 544; deal
+// numbers 1 to 15 digits; the custom colour an RGB value.
+inline constexpr IntSetting kAutoplay{"Autoplay", 1, 0, 1};
+inline constexpr IntSetting kShowToolbar{"ShowToolbar", 1, 0, 1};
+inline constexpr IntSetting kCardSpeed{"CardSpeed", 5, 0, 50};
+inline constexpr IntSetting kUndoSpeed{"UndoSpeed", 5, 0, 50};
+inline constexpr IntSetting kUndoallSpeed{"UndoallSpeed", 2, 0, 50};
+inline constexpr IntSetting kReplaySpeed{"ReplaySpeed", 7, 0, 50};
+inline constexpr IntSetting kSoundStart{"SoundStart", -1, -1, 0};
+inline constexpr IntSetting kSoundCardUp{"SoundCardUp", 0, -1, 0};
+inline constexpr IntSetting kSoundCardDown{"SoundCardDown", 0, -1, 0};
+inline constexpr IntSetting kSoundAutoPlay{"SoundAutoPlay", -1, -1, 0};
+inline constexpr IntSetting kSoundUndo{"SoundUndo", -1, -1, 0};
+inline constexpr IntSetting kSoundRedo{"SoundRedo", -1, -1, 0};
+inline constexpr IntSetting kSoundWin{"SoundWin", -1, -1, 0};
+inline constexpr IntSetting kShowTime{"ShowTime", 1, 0, 1};
+inline constexpr IntSetting kShowScore{"ShowScore", 1, 0, 1};
+inline constexpr IntSetting kShowMoves{"ShowMoves", 1, 0, 1};
+inline constexpr IntSetting kBGIndex{"BGIndex", 1007, 1, 1020};
+inline constexpr IntSetting kFade{"Fade", 1, 0, 1};
+inline constexpr IntSetting kCustomColor{"CustomColor", 128, 0, 0xFFFFFF};  // 32-bit RGB
+inline constexpr IntSetting kRangeIndex{"RangeIndex", 15, 1, 15};
+inline constexpr IntSetting kDeckIndex{"DeckIndex", 531, 501, 544};
 }  // namespace keys
 
 // The seven sounds in the order they are matched, with their switches and
@@ -138,7 +148,8 @@ class cData {
   int16_t ReplaySpeed() const { return ReadDataInt(keys::kReplaySpeed); }
   void SetReplaySpeed(int16_t v) { WriteDataInt(keys::kReplaySpeed, v); }
 
-  // Sound switches: only -1 (kTrue) plays; any other stored value is silence.
+  // Sound switches: -1 (kTrue) plays, 0 is silence; anything else reads as
+  // the sound's default.
   int16_t SoundStart() const { return ReadDataInt(keys::kSoundStart); }
   void SetSoundStart(int16_t v) { WriteDataInt(keys::kSoundStart, v); }
   int16_t SoundCardUp() const { return ReadDataInt(keys::kSoundCardUp); }
@@ -153,8 +164,8 @@ class cData {
   void SetSoundRedo(int16_t v) { WriteDataInt(keys::kSoundRedo, v); }
   int16_t SoundWin() const { return ReadDataInt(keys::kSoundWin); }
   void SetSoundWin(int16_t v) { WriteDataInt(keys::kSoundWin, v); }
-  // The switch of a sound by name (exact, case-sensitive): true only when
-  // it is stored as -1. Unknown names are never on.
+  // The switch of a sound by name (exact, case-sensitive): true when it
+  // reads as -1. Unknown names are never on.
   bool SoundOn(const QString& soundName) const;
 
   // Status display: 1 shows the item, 0 hides it.
@@ -192,14 +203,16 @@ class cData {
   // Refuses (false, nothing written) a slot outside 1 to 20 or a name that
   // could not name a score file (see NameCheck).
   bool SetPlayer(int slot, const QString& playerName, bool curPl);
-  // The current player. When none is recorded but the roster is not empty,
-  // the first player becomes current, so no game is ever recorded under an
-  // empty name.
+  // The current player. When none is recorded, or the one recorded could
+  // never have a score file, the first player of the list becomes current,
+  // so no game is ever recorded under an empty or unusable name.
   QString CurPlayer() const;
   void SetCurPlayer(const QString& playerName);
   // Moves each name after a gap one slot up (one pass closes one gap).
   void CompactPlayers();
-  // The roster as a list, slot order.
+  // The roster as a list, slot order, without names that could never have
+  // a score file (a hand-edited store): a game played under one would be
+  // lost, so no list offers them.
   QStringList Players() const;
   // The first slot holding exactly the name, 0 when none does.
   int FindPlayer(const QString& playerName) const;

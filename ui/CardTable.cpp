@@ -165,6 +165,7 @@ void CardTable::GameWon() {
 }
 
 void CardTable::CardMouseDown(int16_t picId, double x, double y) {
+  if (Pressed) Pressed();
   if (mPlayer) mPlayer->CardMouseDown(picId, x, y);
 }
 

@@ -28,6 +28,8 @@ class CardTable : public QGraphicsView, public GameHost, public SpriteEvents {
   std::function<void()> Won;
   std::function<void(const QString&)> Caption;
   std::function<void()> Recent;
+  // A card or the stock was pressed: the player is about to move.
+  std::function<void()> Pressed;
 
   // Builds the 104 card sprites over the model's records, with the stored deck's back.
   void CreateSprites(cArray& table);

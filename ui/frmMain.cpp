@@ -284,6 +284,9 @@ void frmMain::StartServices() {
   mTable->Won = [this] { GameWon(); };
   mTable->Caption = [this](const QString& caption) { setWindowTitle(caption); };
   mTable->Recent = [this] { FillRecent(); };
+  // A card pressed during a replay takes the game back from it: the
+  // player's move is recorded like any other and the replay ends there.
+  mTable->Pressed = [this] { StopReplay(); };
 }
 
 void frmMain::SetBG() { mTable->SetBG(); }
@@ -429,27 +432,28 @@ void frmMain::Report(const QString& message) {
   if (!message.isEmpty()) QMessageBox::warning(this, mData.ProdName(), message);
 }
 
-void frmMain::NewGame(const QString& gName, const DealNumber& gameNo) {
-  if (!MayChangeGame()) return;
+bool frmMain::NewGame(const QString& gName, const DealNumber& gameNo, const QString& player) {
+  if (!MayChangeGame()) return false;
   StopReplay();
   mDealing = true;
   UpdateStates();
-  const GameAction a = mLife->NewGame(gName, gameNo);
+  const GameAction a = mLife->NewGame(gName, gameNo, player);
   mDealing = false;
   if (mCloseAfterDeal) {
     // The window was closed while the cards were dealt: clearing the table
     // stopped the deal, so that game never began; now close for real.
     close();
-    return;
+    return true;
   }
   UpdateStates();
-  if (a.Outcome != GameOutcome::Busy) Report(a.Message);
+  if (a.Outcome == GameOutcome::Busy) return false;
+  Report(a.Message);
+  return true;
 }
 
 void frmMain::EndGame(int won) {
   if (!MayChangeGame()) return;
   StopReplay();
-  mTable->Play()->Cancel();
   const GameAction a = mLife->EndGame(static_cast<int16_t>(won));
   Report(a.Message);
 }
@@ -573,7 +577,9 @@ void frmMain::AddToFavorites() {
 
 DialogContext frmMain::Context() {
   return DialogContext{mData, *mCustom, *mScoreSvc,
-                       [this](const QString& gName, const DealNumber& gameNo) { NewGame(gName, gameNo); },
+                       [this](const QString& gName, const DealNumber& gameNo, const QString& player) {
+                         return NewGame(gName, gameNo, player);
+                       },
                        [this] {
                          mTable->ApplyDeck();
                          SetBG();
@@ -618,8 +624,11 @@ void frmMain::GameWon() {
   if (mWonOpen) return;
   mWonOpen = true;
   StopReplay();
-  // The last tick may be half a second old: the dialog shows the game as it ended.
-  mCounter->UpdateCounters();
+  // The game is recorded first, and the dialog shows the very figures the
+  // record took: ending the game brings the counters up to this moment
+  // once, and with no game running the clock leaves them alone.
+  mTable->PlaySound("Win");
+  EndGame(1);
   FinishValues v;
   v.GameName = mData.CurGName();
   v.GameNo = QString::fromStdString(mData.CurGNo().Text());
@@ -631,8 +640,6 @@ void frmMain::GameWon() {
   frmFinish dlg(v, this);
   dlg.SetStatistics([this, &dlg] { frmGameStat(mData, *mScoreSvc, &dlg).exec(); });
   dlg.SetHighScore([this, &dlg] { frmHighScore(mData, *mScoreSvc, &dlg).exec(); });
-  mTable->PlaySound("Win");
-  EndGame(1);
   dlg.exec();
   mWonOpen = false;
   switch (dlg.Chosen()) {
@@ -648,6 +655,14 @@ void frmMain::Exit() {
   mExiting = true;
   if (mArray && mArray->Dealing()) mArray->ClearTable();  // stops the deal in progress
   QApplication::exit(0);
+}
+
+bool frmMain::event(QEvent* event) {
+  // Whatever modal window opens over the table (a dialog, a message box)
+  // stops a replay: cards must not go on moving behind it, where the window
+  // may be showing the game as it was when it opened.
+  if (event->type() == QEvent::WindowBlocked) StopReplay();
+  return QMainWindow::event(event);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

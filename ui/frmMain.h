@@ -59,7 +59,9 @@ class frmMain : public QMainWindow {
   void Exit();
 
   // Starts a deal (ending a running game first) and ends the running one.
-  void NewGame(const QString& gName, const DealNumber& gameNo);
+  // A player named becomes current once the running game is recorded.
+  // False, with nothing changed, while the cards of a deal are being dealt.
+  bool NewGame(const QString& gName, const DealNumber& gameNo, const QString& player = {});
   void EndGame(int won);
 
   // One refresh of the menu and toolbar states (tmrMain's work).
@@ -95,6 +97,7 @@ class frmMain : public QMainWindow {
   QTimer tmrMain, tmrTime, tmrForward, tmrBackward;
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;

@@ -8,7 +8,7 @@
 namespace lumbra {
 
 frmSplash::frmSplash(const QPixmap& picture, const QPixmap& words, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), mVersion(new QLabel) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), mVersion(new QLabel(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setFocusPolicy(Qt::StrongFocus);
   setObjectName(QStringLiteral("frmSplash"));
@@ -21,28 +21,24 @@ frmSplash::frmSplash(const QPixmap& picture, const QPixmap& words, QWidget* pare
   setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(24, 24, 24, 18);
-  auto* image = new QLabel;
-  image->setPixmap(picture);
-  image->setAlignment(Qt::AlignCenter);
-  auto* imgWords = new QLabel;
-  imgWords->setAlignment(Qt::AlignCenter);
-  if (words.isNull()) {
-    imgWords->setText(QApplication::applicationName());
-    QFont f = imgWords->font();
+  // The splash picture carries the title itself; the words stand alone
+  // only where there is no picture. Only the label shown is made.
+  auto* art = new QLabel(this);
+  art->setAlignment(Qt::AlignCenter);
+  if (!picture.isNull()) {
+    art->setPixmap(picture);
+  } else if (!words.isNull()) {
+    art->setPixmap(words);
+  } else {
+    art->setText(QApplication::applicationName());
+    QFont f = art->font();
     f.setPixelSize(48);
     f.setBold(true);
-    imgWords->setFont(f);
-  } else {
-    imgWords->setPixmap(words);
+    art->setFont(f);
   }
   mVersion->setText(QStringLiteral("Version : %1.%2").arg(2).arg(0));
   mVersion->setAlignment(Qt::AlignRight);
-  // The splash picture carries the title itself; the words stand alone
-  // only where there is no picture.
-  if (!picture.isNull())
-    layout->addWidget(image);
-  else
-    layout->addWidget(imgWords);
+  layout->addWidget(art);
   layout->addWidget(mVersion);
   setFixedSize(sizeHint().expandedTo(QSize(420, 240)));
   if (QScreen* s = QApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
@@ -55,10 +51,20 @@ frmSplash::frmSplash(const QPixmap& picture, const QPixmap& words, QWidget* pare
 void frmSplash::mousePressEvent(QMouseEvent*) { Finish(); }
 void frmSplash::keyPressEvent(QKeyEvent*) { Finish(); }
 
+void frmSplash::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  // A window manager gives a splash window no keyboard focus, so a key
+  // would go elsewhere: the splash takes the keyboard while it is up. It
+  // does so once painted, when the window is on the screen and the grab
+  // can succeed.
+  if (!mDone && keyboardGrabber() != this) grabKeyboard();
+}
+
 void frmSplash::Finish() {
   if (mDone) return;
   mDone = true;
   Timer1.stop();
+  if (keyboardGrabber() == this) releaseKeyboard();
   // The splash goes before the main window comes; it is only hidden until
   // then, so the program never finds itself without a window and quits.
   hide();

@@ -318,7 +318,7 @@ class ArtworkTest : public QObject {
     QTest::newRow("card up switched on") << "CardUp" << "SoundCardUp" << "-1" << "CardUp";
     QTest::newRow("redo plays the undo clip") << "Redo" << "" << "" << "Undo";
     QTest::newRow("redo off, undo on") << "Redo" << "SoundRedo" << "0" << "";
-    QTest::newRow("stored 1 is off") << "Win" << "SoundWin" << "1" << "";
+    QTest::newRow("stored 1 reads as the default") << "Win" << "SoundWin" << "1" << "Win";
     QTest::newRow("name case matters") << "win" << "" << "" << "";
     QTest::newRow("unknown name") << "Shuffle" << "" << "" << "";
   }

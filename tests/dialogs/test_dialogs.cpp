@@ -19,6 +19,7 @@
 #include <deque>
 #include <memory>
 
+#include "ArtCatalogue.h"
 #include "Ask.h"
 #include "GameDescriptionView.h"
 #include "PreviewSurface.h"
@@ -45,6 +46,7 @@ namespace {
 struct Started {
   QString game;
   DealNumber number;
+  QString player;
 };
 
 QString ReadFile(const QString& path) {
@@ -85,7 +87,10 @@ class TestDialogs : public QObject {
 
   DialogContext Ctx() {
     return DialogContext{*data, *custom, *score,
-                         [this](const QString& g, const DealNumber& n) { started.append({g, n}); },
+                         [this](const QString& g, const DealNumber& n, const QString& player) {
+                           started.append({g, n, player});
+                           return true;
+                         },
                          [this] { ++appearanceChanges; }};
   }
 
@@ -191,7 +196,7 @@ class TestDialogs : public QObject {
       QCOMPARE(started[0].game, QStringLiteral("Scarab"));
       // Used as typed, so the record shows what the player chose.
       QCOMPARE(QString::fromStdString(started[0].number.Text()), typed.trimmed());
-      QCOMPARE(data->CurPlayer(), QStringLiteral("Ann"));
+      QCOMPARE(started[0].player, QStringLiteral("Ann"));
       QCOMPARE(dlg.result(), int(QDialog::Accepted));
     } else {
       QCOMPARE(boxes, QStringList{QStringLiteral("Please enter a number between 0 and 99,999")});
@@ -285,7 +290,39 @@ class TestDialogs : public QObject {
     QCOMPARE(started.size(), 1);
     QCOMPARE(started[0].game, scarab->text(0));
     QVERIFY(started[0].number.Value() >= 0 && started[0].number.Value() <= 10000);
-    QCOMPARE(data->CurPlayer(), QStringLiteral("Bob"));
+    QCOMPARE(started[0].player, QStringLiteral("Bob"));
+  }
+
+  // The selection window start-up opens does not wait, so the Players
+  // window may change the roster under it: Play refuses a name no longer on
+  // it, says so, and offers the roster as it is now.
+  void selectRefusesAPlayerNoLongerOnTheRoster_data() {
+    QTest::addColumn<bool>("renamed");
+    QTest::newRow("renamed") << true;
+    QTest::newRow("deleted") << false;
+  }
+
+  void selectRefusesAPlayerNoLongerOnTheRoster() {
+    QFETCH(bool, renamed);
+    data->AddPlayer(QStringLiteral("Bob"));
+    frmSelect dlg(Ctx());
+    dlg.show();
+    dlg.imcPlayer()->setCurrentIndex(dlg.imcPlayer()->findText(QStringLiteral("Bob")));
+    if (renamed) QCOMPARE(data->RenamePlayer(QStringLiteral("Bob"), QStringLiteral("Robert")), QString());
+    else QCOMPARE(data->DeletePlayer(QStringLiteral("Bob")), QString());
+    dlg.cmdPlay()->click();
+    QCOMPARE(boxes, QStringList{QStringLiteral(
+                        "The player \"Bob\" is no longer in the list of players. Please choose a player again.")});
+    QVERIFY(started.isEmpty());
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(data->CurPlayer(), QStringLiteral("Player1"));
+    QStringList offered;
+    for (int i = 0; i < dlg.imcPlayer()->count(); ++i) offered << dlg.imcPlayer()->itemText(i);
+    QCOMPARE(offered, data->Players());
+    QCOMPARE(dlg.imcPlayer()->currentText(), QStringLiteral("Player1"));
+    dlg.cmdPlay()->click();
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started[0].player, QStringLiteral("Player1"));
   }
 
   // ---- Wizard ----------------------------------------------------------------
@@ -548,7 +585,8 @@ class TestDialogs : public QObject {
   // ---- Options dialog --------------------------------------------------------
 
   void customizeOpensFromTheStore() {
-    data->SetSoundCardUp(1);
+    data->SetSoundCardUp(-1);
+    data->SetSoundCardDown(1);  // no window writes 1: it reads as the default, off
     frmCustomize dlg(Ctx());
     QCOMPARE(dlg.SSTab1()->currentIndex(), 0);
     QCOMPARE(dlg.SSTab1()->tabText(3), QStringLiteral("Animation && Sounds"));
@@ -569,6 +607,25 @@ class TestDialogs : public QObject {
     // The 20 offered colours and "Custom Color" under "Colors".
     QCOMPARE(dlg.BackgroundNode(1000)->parent()->childCount(), 21);
     QVERIFY(!dlg.BackgroundNode(1021));
+  }
+
+  // A stored picture number that names nothing is drawn as the default; the
+  // dialog shows the default chosen and keeps it on OK.
+  void customizeShowsTheDefaultForNumbersThatNameNothing() {
+    const QList<int> backs = PictureNumbers(DeckGroups());
+    int gap = 501;
+    while (backs.contains(gap)) ++gap;
+    QVERIFY(gap <= 544);
+    data->SetBGIndex(999);
+    data->SetDeckIndex(static_cast<int16_t>(gap));
+    frmCustomize dlg(Ctx());
+    QCOMPARE(dlg.tvBGround()->currentItem()->text(0), QStringLiteral("Dark Green"));
+    QVERIFY(dlg.chkFade()->isEnabled());
+    QCOMPARE(dlg.tvDeck()->currentItem()->text(0), QStringLiteral("Misc 01"));
+    QCOMPARE(dlg.picDeckBack()->Deck(), 531);
+    dlg.cmdOK()->click();
+    QCOMPARE(data->BGIndex(), int16_t(1007));
+    QCOMPARE(data->DeckIndex(), int16_t(531));
   }
 
   void customizeCancelKeepsOnlyTheImmediateChanges() {
@@ -618,7 +675,7 @@ class TestDialogs : public QObject {
     QCOMPARE(data->UndoallSpeed(), int16_t(2));
     QCOMPARE(data->ReplaySpeed(), int16_t(7));
     QCOMPARE(data->SoundStart(), int16_t(0));
-    QCOMPARE(data->SoundCardUp(), int16_t(-1));  // stored as 1, written back as -1
+    QCOMPARE(data->SoundCardUp(), int16_t(0));  // stored as 1: read, shown and written back as the default
     QCOMPARE(data->SoundCardDown(), int16_t(0));
     QCOMPARE(data->BGIndex(), int16_t(1000));
     QCOMPARE(data->Fade(), int16_t(0));

@@ -2,9 +2,11 @@
 // A complete engine with a host that records what a window would be told,
 // and a way to write a table as card text ("KS QS JS") for a test to read.
 
+#include <cctype>
 #include <functional>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 

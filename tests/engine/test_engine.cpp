@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <fstream>
 #include <random>
+#include <sys/stat.h>
 
 #include "EngineFixture.h"
 #include "RandomPlayer.h"
@@ -37,6 +38,7 @@ class EngineTest : public QObject {
   void standardGameDefinition();
   void customGameFiles_data();
   void customGameFiles();
+  void customGameFromAPipeIsRefused();
   void catalogueListsFilesByName();
   void pinnedDeals_data();
   void pinnedDeals();
@@ -213,6 +215,13 @@ void EngineTest::customGameFiles() {
   }
   QCOMPARE(e.custom.SelectGame("Nowhere"), LoadResult::Missing);
   QVERIFY(!LoadResultText(LoadResult::Missing, "Nowhere").empty());
+}
+
+void EngineTest::customGameFromAPipeIsRefused() {
+  QTemporaryDir dir;
+  QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("Piped.gam")).constData(), 0600) == 0);
+  Engine e(dir.path().toStdString());
+  QCOMPARE(e.custom.SelectGame("Piped"), LoadResult::Unreadable);  // at once, waiting for no writer
 }
 
 void EngineTest::catalogueListsFilesByName() {

@@ -18,6 +18,7 @@
 #include "cTrans.h"
 #include "mCounters.h"
 #include "mGame.h"
+#include "mSelect.h"
 
 using namespace lumbra;
 
@@ -126,12 +127,15 @@ class GameTest : public QObject {
 
   void newGameStepsAndCaption();
   void restartRecordsTheOldGameOnceAsLost();
+  void changingPlayerRecordsTheRunningGameUnderItsPlayer();
   void winIsRecordedOnceWithItsFinalCounters();
   void nothingRecordedWithoutAGame();
   void nothingStartsOrEndsDuringTheDeal();
   void aDealStoppedByClearingNeverBegins();
   void unloadableCustomGameKeepsTheCurrentGame();
   void unwritableScoreFileIsReported();
+  void customNameCheckAndWriterAgree_data();
+  void customNameCheckAndWriterAgree();
 };
 
 void GameTest::init() {
@@ -276,6 +280,25 @@ void GameTest::restartRecordsTheOldGameOnceAsLost() {
   QCOMPARE(s.score.SesTop(), 1);
 }
 
+// A new game that names another player ends the running game under the
+// player who played it; only then does the new player become current.
+void GameTest::changingPlayerRecordsTheRunningGameUnderItsPlayer() {
+  Services s;
+  QCOMPARE(s.data.AddPlayer(QStringLiteral("Bob")), QString());
+  QVERIFY(s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(7)).Done());
+  s.MoveCards(2);
+  QVERIFY(s.game.NewGame(QStringLiteral("Scarab"), DealNumber::FromNumber(8), QStringLiteral("Bob")).Done());
+  QCOMPARE(s.data.CurPlayer(), QStringLiteral("Bob"));
+  QVERIFY(s.game.Caption().contains(QStringLiteral("[Bob]")));
+  QVERIFY(s.Recorded().isEmpty());  // nothing of Bob's yet
+  s.data.SetCurPlayer(QStringLiteral("Player1"));
+  const QList<ScoreRecord> recorded = s.Recorded();
+  QCOMPARE(recorded.size(), 1);
+  QCOMPARE(recorded[0].GameName, QStringLiteral("Spider"));
+  QCOMPARE(recorded[0].Player, QStringLiteral("Player1"));
+  QCOMPARE(recorded[0].Moves, 2);
+}
+
 // The won game's record carries the counters as they stood at the last
 // move, not as the last half-second tick left them.
 void GameTest::winIsRecordedOnceWithItsFinalCounters() {
@@ -399,6 +422,29 @@ void GameTest::unwritableScoreFileIsReported() {
   const GameAction restarted = s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(6));
   QVERIFY(restarted.Done());
   QVERIFY(!restarted.Message.isEmpty());
+}
+
+void GameTest::customNameCheckAndWriterAgree_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("fits");
+  for (int bytes : {247, 248, 251, 252}) {
+    QTest::newRow(qPrintable(QString("%1 bytes").arg(bytes))) << QString(bytes, u'g') << (bytes <= 251);
+  }
+  // Bytes count, not letters: 125 two-byte letters and one more byte.
+  QTest::newRow("251 bytes, letters of two") << QString(125, u'\u00e9') + "g" << true;
+  QTest::newRow("252 bytes, letters of two") << QString(126, u'\u00e9') << false;
+}
+
+void GameTest::customNameCheckAndWriterAgree() {
+  QFETCH(QString, name);
+  QFETCH(bool, fits);
+  Services s;
+  QCOMPARE(CustomNameProblem(name).isEmpty(), fits);
+  // A name the check lets through is saved; the writer refuses the rest.
+  QCOMPARE(s.custom.WriteGame(name.toStdString(), GameRules{}), fits);
+  s.custom.Init();
+  QCOMPARE(s.custom.TotalGames(), int16_t(fits ? 1 : 0));
+  if (fits) QCOMPARE(s.custom.SelectGame(name.toStdString()), LoadResult::Ok);
 }
 
 LUMBRA_TEST_MAIN(GameTest)

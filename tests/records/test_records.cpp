@@ -5,7 +5,11 @@
 #include <QFile>
 #include <QLocale>
 #include <QtTest>
+#include <csignal>
+#include <cstring>
 #include <ctime>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "PlayDate.h"
 #include "AnsweringHost.h"
@@ -81,6 +85,8 @@ class RecordsTest : public QObject {
   void scoreLineKeepsTheDealNumberForm_data();
   void scoreLineKeepsTheDealNumberForm();
   void unreadableLinesAreSkipped();
+  void linesThatAreNotRecords_data();
+  void linesThatAreNotRecords();
   void resultText() {
     QCOMPARE(lumbra::ResultText(1), QStringLiteral("Won"));
     QCOMPARE(lumbra::ResultText(0), QStringLiteral("Lost"));
@@ -90,6 +96,9 @@ class RecordsTest : public QObject {
   void appendAfterACutLineStartsANewLine();
   void unwritableScoreFileIsReported_data();
   void unwritableScoreFileIsReported();
+  void fullDiskCutsTheLineBack();
+  void onlyRegularFilesAreRead_data();
+  void onlyRegularFilesAreRead();
 
   void dateRoundTrip_data();
   void dateRoundTrip();
@@ -174,13 +183,57 @@ void RecordsTest::unreadableLinesAreSkipped() {
             "\"3/4/24 2:10:00 PM UTC\",\"Say \"hi\" Spider\",\"77\",10,20,-30,0\n"  // LF only
             "\"3/5/24 2:11:00 PM UTC\",\"Scarab\",12,1,2,3,0");  // no line break
   score.OpenAllScore();
-  QCOMPARE(score.ScoreTop(), 3);
-  QCOMPARE(score.SkippedLines(), 5);
+  QCOMPARE(score.ScoreTop(), 2);
+  QCOMPARE(score.SkippedLines(), 6);  // no name can hold a double quote
   QCOMPARE(score.GetScore(1).Score, 554);
-  QCOMPARE(score.GetScore(2).GameName, QStringLiteral("Say \"hi\" Spider"));
-  QCOMPARE(score.GetScore(2).Score, -30);
-  QVERIFY(score.GetScore(2).GameNo == DealNumber::FromText("77"));
-  QCOMPARE(score.GetScore(3).GameName, QStringLiteral("Scarab"));
+  QCOMPARE(score.GetScore(2).GameName, QStringLiteral("Scarab"));
+}
+
+void RecordsTest::linesThatAreNotRecords_data() {
+  QTest::addColumn<QByteArray>("fields");  // after the date
+  QTest::addColumn<bool>("read");
+  QTest::addColumn<bool>("dealRead");  // the deal number alone, as a favourite holds it
+  QTest::newRow("a record") << QByteArray("\"Spider\",815,934,150,554,1") << true << true;
+  QTest::newRow("typed deal, negative score") << QByteArray("\"Spider\",\"0077\",10,20,-30,0") << true << true;
+  QTest::newRow("blanks and a plus") << QByteArray("\"Spider\", +815 ,934,+150,554,1") << true << true;
+  QTest::newRow("the longest time") << QByteArray("\"Spider\",1,316224000,1,1,0") << true << true;
+  QTest::newRow("stray quote in the name") << QByteArray("\"Spi\"der\",815,934,150,554,1") << false << true;
+  QTest::newRow("tab in the name") << QByteArray("\"Spi\tder\",815,934,150,554,1") << false << true;
+  QTest::newRow("quote in a bare field") << QByteArray("Spi\"der,815,934,150,554,1") << false << true;
+  QTest::newRow("won flag 2") << QByteArray("\"Spider\",815,934,150,554,2") << false << true;
+  QTest::newRow("won flag -1") << QByteArray("\"Spider\",815,934,150,554,-1") << false << true;
+  QTest::newRow("negative time") << QByteArray("\"Spider\",815,-934,150,554,1") << false << true;
+  QTest::newRow("absurd time") << QByteArray("\"Spider\",815,2000000000,150,554,1") << false << true;
+  QTest::newRow("negative moves") << QByteArray("\"Spider\",815,934,-150,554,1") << false << true;
+  QTest::newRow("plus minus") << QByteArray("\"Spider\",815,934,150,+-3,1") << false << true;
+  QTest::newRow("quoted number") << QByteArray("\"Spider\",815,934,\"150\",554,1") << false << true;
+  QTest::newRow("negative deal") << QByteArray("\"Spider\",-815,934,150,554,1") << false << false;
+  QTest::newRow("negative typed deal") << QByteArray("\"Spider\",\"-815\",934,150,554,1") << false << false;
+  QTest::newRow("typed deal not a number") << QByteArray("\"Spider\",\"abc\",934,150,554,1") << false << false;
+  QTest::newRow("typed deal inf") << QByteArray("\"Spider\",\"inf\",934,150,554,1") << false << false;
+  QTest::newRow("typed deal nan") << QByteArray("\"Spider\",\"nan\",934,150,554,1") << false << false;
+  QTest::newRow("typed deal with a tab") << QByteArray("\"Spider\",\" 1\t\",934,150,554,1") << false << false;
+  QTest::newRow("typed deal +-3") << QByteArray("\"Spider\",\"+-3\",934,150,554,1") << false << false;
+}
+
+void RecordsTest::linesThatAreNotRecords() {
+  QFETCH(QByteArray, fields);
+  QFETCH(bool, read);
+  QFETCH(bool, dealRead);
+  cData data;
+  Roster(data, {"Ann"});
+  cScore score(data);
+  WriteFile(score.ScorePath("Ann"), "\"3/4/24 2:05:09 PM UTC\"," + fields + "\r\n");
+  score.OpenAllScore();
+  QCOMPARE(score.ScoreTop(), read ? 1 : 0);
+  QCOMPARE(score.SkippedLines(), read ? 0 : 1);
+
+  // The favourites read their deal numbers the same way.
+  const QByteArray deal = fields.split(',')[1];
+  WriteFile(score.FavPath(), "\"Spider\"," + deal + "\r\n\"Plaza\",7\r\n");
+  score.OpenFav();
+  QCOMPARE(score.FavTop(), dealRead ? 2 : 1);
+  QCOMPARE(score.FavSkippedLines(), dealRead ? 0 : 1);
 }
 
 void RecordsTest::appendAfterACutLineStartsANewLine() {
@@ -210,12 +263,75 @@ void RecordsTest::unwritableScoreFileIsReported() {
   const QString path = score.ScorePath("Ann");
   if (obstacle == "folder") QVERIFY(QDir().mkpath(path));
   else if (!QFile::exists(obstacle) || !QFile::link(obstacle, path)) QSKIP("no /dev/full here");
-  else QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot call seek on a sequential device"));
 
   const lumbra::RecordResult r = score.AddScore(0);
   QVERIFY(!r.Ok);
   QVERIFY2(r.Message.contains(path), qPrintable(r.Message));
   QVERIFY(r.Message.startsWith("The game could not be recorded"));
+}
+
+void RecordsTest::fullDiskCutsTheLineBack() {
+  cData data;
+  Roster(data, {"Ann"});
+  cScore score(data);
+  Add(score, Game("Ann", "Spider", 500));
+  const QByteArray before = ReadFile(score.ScorePath("Ann"));
+
+  // The file may grow by 20 bytes only, as on a disk that fills up in the
+  // middle of the line. The system then answers "File too large" where a
+  // full disk answers "No space left on device": both are what it said.
+  rlimit old{};
+  QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit = old;
+  limit.rlim_cur = static_cast<rlim_t>(before.size() + 20);
+  QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+  const lumbra::RecordResult r = score.AppendScore(Game("Ann", "Plaza", 300));
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldSignal);
+
+  QVERIFY(!r.Ok);
+  QVERIFY2(r.Message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(r.Message));
+  QCOMPARE(ReadFile(score.ScorePath("Ann")), before);
+  score.OpenAllScore();
+  QCOMPARE(score.ScoreTop(), 1);
+  QCOMPARE(score.SkippedLines(), 0);
+}
+
+void RecordsTest::onlyRegularFilesAreRead_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("named pipe") << "pipe";
+  QTest::newRow("folder") << "folder";
+}
+
+void RecordsTest::onlyRegularFilesAreRead() {
+  QFETCH(QString, kind);
+  cData data;
+  Roster(data, {"Ann", "Bo"});
+  cScore score(data);
+  Add(score, Game("Bo", "Spider", 500));
+  for (const QString& path : {score.ScorePath("Ann"), score.FavPath()}) {
+    if (kind == "pipe") QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    else QVERIFY(QDir().mkpath(path));
+  }
+  // Nothing waits for a writer; the other files are read as ever.
+  score.OpenAllScore();
+  QCOMPARE(score.ScoreTop(), 1);
+  QCOMPARE(score.UnreadFiles().size(), 1);
+  QVERIFY2(score.UnreadFiles()[0].contains(score.ScorePath("Ann")), qPrintable(score.UnreadFiles()[0]));
+  QVERIFY(score.UnreadFiles()[0].contains("not a regular file"));
+  score.OpenFav();
+  QCOMPARE(score.FavTop(), 0);
+  QVERIFY2(score.FavUnread().contains("not a regular file"), qPrintable(score.FavUnread()));
+
+  // Nor does a record or a favourite go into the pipe, to be lost there.
+  const lumbra::RecordResult r = score.AppendScore(Game("Ann", "Spider", 1));
+  QVERIFY(!r.Ok);
+  QVERIFY2(r.Message.contains("not a regular file"), qPrintable(r.Message));
+  QVERIFY(!score.AddFav("Spider", DealNumber::FromNumber(3)).Ok);
+
+  score.CloseScore();
+  QVERIFY(score.UnreadFiles().isEmpty());
 }
 
 // ---- Dates ------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The settings service against the real per-user store in a temporary home.
 
 #include <QStandardPaths>
+#include <algorithm>
 #include <QtTest>
 
 #include "NameCheck.h"
@@ -37,6 +38,8 @@ class SettingsTest : public QObject {
   void unreadableNumbersReadAsDefault_data();
   void unreadableNumbersReadAsDefault();
   void customColorHoldsAWholeRgbValue();
+  void valuesNoWindowWritesReadAsDefault_data();
+  void valuesNoWindowWritesReadAsDefault();
   void soundSwitches_data();
   void soundSwitches();
   void lastGameFollowsTheCurrentGame();
@@ -50,6 +53,7 @@ class SettingsTest : public QObject {
   void renameKeepsTheCurrentPlayer();
   void currentPlayerNeverDeleted();
   void emptyCurrentPlayerFallsBackToTheFirst();
+  void namesWithoutAScoreFileAreLeftOut();
   void firstRunGetsPlayer1();
   void nameCheck_data();
   void nameCheck();
@@ -122,7 +126,7 @@ void SettingsTest::wholeNumberSettings() {
 void SettingsTest::unreadableNumbersReadAsDefault_data() {
   QTest::addColumn<QString>("stored");
   QTest::addColumn<int>("expected");
-  QTest::newRow("negative") << "-3" << -3;
+  QTest::newRow("negative") << "-3" << 5;
   QTest::newRow("blanks around") << " 42 " << 42;
   QTest::newRow("not a number") << "fast" << 5;
   QTest::newRow("fraction") << "2.5" << 5;
@@ -146,6 +150,54 @@ void SettingsTest::customColorHoldsAWholeRgbValue() {
   QCOMPARE(cData().CustomColor(), 0xFFFFFF);
 }
 
+// The edges of what the windows write, and beyond them: a speed no slider
+// offers froze the window on one undo, a negative range made every deal 0.
+void SettingsTest::valuesNoWindowWritesReadAsDefault_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("stored");
+  QTest::addColumn<int>("expected");
+  const struct {
+    const char* key;
+    const char* stored;
+    int expected;
+  } rows[] = {
+      {"CardSpeed", "50", 50},      {"CardSpeed", "51", 5},       {"UndoSpeed", "32767", 5},
+      {"UndoallSpeed", "0", 0},     {"ReplaySpeed", "-1", 7},     {"RangeIndex", "1", 1},
+      {"RangeIndex", "0", 15},      {"RangeIndex", "-3", 15},     {"RangeIndex", "16", 15},
+      {"SoundStart", "1", -1},      {"SoundCardDown", "1", 0},    {"SoundWin", "0", 0},
+      {"ShowTime", "-1", 1},        {"ShowMoves", "2", 1},        {"Autoplay", "-1", 1},
+      {"ShowToolbar", "0", 0},      {"Fade", "5", 1},             {"BGIndex", "1", 1},
+      {"BGIndex", "1020", 1020},    {"BGIndex", "1021", 1007},    {"BGIndex", "0", 1007},
+      {"DeckIndex", "501", 501},    {"DeckIndex", "500", 531},    {"DeckIndex", "545", 531},
+      {"CustomColor", "16777215", 0xFFFFFF}, {"CustomColor", "16777216", 128}, {"CustomColor", "-1", 128},
+  };
+  for (const auto& r : rows)
+    QTest::addRow("%s %s", r.key, r.stored) << QString::fromLatin1(r.key) << QString::fromLatin1(r.stored)
+                                            << r.expected;
+}
+
+void SettingsTest::valuesNoWindowWritesReadAsDefault() {
+  QFETCH(QString, key);
+  QFETCH(QString, stored);
+  QFETCH(int, expected);
+  RawStore().setValue(QStringLiteral("Data/") + key, stored);
+  RawStore().sync();
+  namespace k = lumbra::keys;
+  const lumbra::IntSetting all[] = {k::kAutoplay,   k::kShowToolbar,   k::kCardSpeed,     k::kUndoSpeed,
+                                    k::kUndoallSpeed, k::kReplaySpeed, k::kSoundStart,    k::kSoundCardUp,
+                                    k::kSoundCardDown, k::kSoundAutoPlay, k::kSoundUndo,  k::kSoundRedo,
+                                    k::kSoundWin,   k::kShowTime,      k::kShowScore,     k::kShowMoves,
+                                    k::kBGIndex,    k::kFade,          k::kRangeIndex,    k::kDeckIndex};
+  cData data;
+  int read = data.CustomColor();
+  if (key != QLatin1String("CustomColor")) {
+    const auto* s = std::find_if(std::begin(all), std::end(all), [&](const auto& a) { return key == QLatin1String(a.key); });
+    QVERIFY(s != std::end(all));
+    read = data.ReadDataInt(*s);
+  }
+  QCOMPARE(read, expected);
+}
+
 void SettingsTest::soundSwitches_data() {
   QTest::addColumn<QString>("sound");
   QTest::addColumn<QString>("stored");  // "" leaves the default
@@ -154,7 +206,8 @@ void SettingsTest::soundSwitches_data() {
   QTest::newRow("Win by default") << "Win" << "" << true;
   QTest::newRow("CardUp by default") << "CardUp" << "" << false;
   QTest::newRow("CardDown by default") << "CardDown" << "" << false;
-  QTest::newRow("stored 1 is off") << "Undo" << "1" << false;
+  QTest::newRow("stored 1 reads as the default, on") << "Undo" << "1" << true;
+  QTest::newRow("stored 1 reads as the default, off") << "CardUp" << "1" << false;
   QTest::newRow("stored -1 is on") << "CardUp" << "-1" << true;
   QTest::newRow("stored 0 is off") << "Redo" << "0" << false;
   QTest::newRow("names are case-sensitive") << "start" << "" << false;
@@ -312,6 +365,30 @@ void SettingsTest::emptyCurrentPlayerFallsBackToTheFirst() {
   FillRoster(data, {"Ann", "Bob"});
   QCOMPARE(data.CurPlayer(), QStringLiteral("Ann"));
   QCOMPARE(Raw(QStringLiteral("Users/100")), QStringLiteral("Ann"));
+}
+
+// A hand-edited roster may hold names that could never name a score file:
+// no list offers them and none stays current, so no game is lost.
+void SettingsTest::namesWithoutAScoreFileAreLeftOut() {
+  cData data;
+  const QString tooLong(260, u'x');
+  for (const QString& name : {QStringLiteral("a/b"), QStringLiteral("Ann"), QStringLiteral(".."), tooLong,
+                              QStringLiteral("Bob"), QStringLiteral("tab\tname")})
+    RawStore().setValue(QStringLiteral("Users/%1").arg(data.TotalPlayers() + 1), name);
+  RawStore().setValue(QStringLiteral("Users/100"), QStringLiteral("a/b"));
+  RawStore().sync();
+  QCOMPARE(data.Players(), (QStringList{"Ann", "Bob"}));
+  QCOMPARE(data.CurPlayer(), QStringLiteral("Ann"));
+  QCOMPARE(Raw(QStringLiteral("Users/100")), QStringLiteral("Ann"));
+  RawStore().setValue(QStringLiteral("Users/100"), tooLong);
+  RawStore().sync();
+  QCOMPARE(cData().CurPlayer(), QStringLiteral("Ann"));
+  // With no usable name at all, nobody is current.
+  for (int slot : {2, 5}) RawStore().setValue(QStringLiteral("Users/%1").arg(slot), QStringLiteral(".."));
+  RawStore().setValue(QStringLiteral("Users/100"), QStringLiteral(".."));
+  RawStore().sync();
+  QCOMPARE(cData().Players(), QStringList());
+  QCOMPARE(cData().CurPlayer(), QString());
 }
 
 void SettingsTest::firstRunGetsPlayer1() {

@@ -5,10 +5,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QComboBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -16,6 +21,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "Ask.h"
 #include "CardTable.h"
 #include "HelpWindow.h"
 #include "cCustom.h"
@@ -25,6 +31,10 @@
 #include "frmFinish.h"
 #include "frmHistory.h"
 #include "frmMain.h"
+#include "frmPlayFav.h"
+#include "frmSelect.h"
+#include "mGame.h"
+#include "frmSplash.h"
 #include "mRules.h"
 
 using namespace lumbra;
@@ -88,6 +98,48 @@ class TestUi : public QObject {
       table()->CardShown(id, model().Card(id).Visible);
       table()->CardTurned(id);
     }
+  }
+
+  // Every card on the table sits in exactly one pile, in its pile's column
+  // and, face up on a face-up card, one fan step below it; its sprite shows
+  // it there.
+  void VerifyTableWhole() {
+    std::vector<int> seen(kMaxCards, 0);
+    int onTable = 0;
+    for (int cell : {int(Home), int(Stock), int(Goal)}) {
+      for (int p = 0; p < kMaxPiles; ++p) {
+        for (int k = 0; k <= model().GetTop(cell, p); ++k) {
+          const int16_t id = model().GetPicID(cell, p, k);
+          const QByteArray where = QByteArray::number(cell) + "/" + QByteArray::number(p) + "/" + QByteArray::number(k);
+          QVERIFY2(id >= 0, "hole at " + where);
+          const CardRecord& c = model().Card(id);
+          QVERIFY2(c.Cell == cell && c.Pile == p && c.Pos == k, "address disagrees at " + where);
+          QVERIFY2(c.Visible && table()->PicCards(id)->isVisible(), "hidden card at " + where);
+          QVERIFY2(c.Left == model().Games().GetCordX(cell, p, k), "card out of its column at " + where);
+          if (cell == Home && k > 0 && c.FaceMode == 0) {
+            const CardRecord& below = model().Card(model().GetPicID(cell, p, k - 1));
+            if (below.FaceMode == 0)
+              QVERIFY2(c.Top - below.Top == model().Games().GetCordY(cell, p, k) - model().Games().GetCordY(cell, p, k - 1),
+                       "card off the fan at " + where);
+          }
+          QCOMPARE(table()->PicCards(id)->pos(), QPointF(c.Left, c.Top));
+          ++seen[static_cast<std::size_t>(id)];
+          ++onTable;
+        }
+      }
+    }
+    for (int id = 0; id < kMaxCards; ++id) {
+      QVERIFY(seen[static_cast<std::size_t>(id)] <= 1);
+      if (!seen[static_cast<std::size_t>(id)]) QVERIFY2(!table()->PicCards(id)->isVisible(), "a card in no pile shows");
+    }
+    if (!data->GameRunning()) return;
+    // A laid-out position holds only the cards it lists; a dealt one all.
+    QVERIFY(onTable > 0);
+  }
+
+  QByteArray FileText(const QString& name) const {
+    QFile f(data->AppDir() + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
   }
 
  private slots:
@@ -412,6 +464,322 @@ class TestUi : public QObject {
     QFile scores(data->AppDir() + QStringLiteral("Player1.sre"));
     QVERIFY(scores.open(QIODevice::ReadOnly));
     QCOMPARE(scores.readAll().count('\n'), 1);  // the first game, ended by the second
+  }
+
+  // Whatever changes the table while a run is held ends the drag and puts
+  // the run back; the release then moves nothing, and the next press starts
+  // afresh. Pile 0 holds a face-down card under 5 4 3; a 2 moves between
+  // pile 0 and the 3 on pile 2 in the journal, so every step back or forth
+  // puts it onto the held run. The 6 on pile 1 would take the run.
+  void tableChangeEndsTheDrag_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("gameAfter");
+    for (const char* r : {"replay back", "replay forward", "undo key", "redo key", "undo all key", "redo all key"})
+      QTest::newRow(r) << QString::fromLatin1(r) << true;
+    QTest::newRow("new game key") << "new game key" << true;
+    QTest::newRow("restart key") << "restart key" << true;
+    QTest::newRow("recent game") << "recent game" << true;
+    QTest::newRow("close game key") << "close game key" << false;
+  }
+
+  void tableChangeEndsTheDrag() {
+    QFETCH(QString, route);
+    QFETCH(bool, gameAfter);
+    QVERIFY(QTest::qWaitForWindowActive(win.get()));
+    win->NewGame(QStringLiteral("Spider Single Suit"), DealNumber::FromNumber(1));
+    SetUp({{-1, 4, 3, 2, 1}, {5}, {2}});
+    const int16_t two = model().GetTopPicID(Home, 0);
+    model().MoveCard(two, Home, 2, 1, kPlayerMove, 0, 0, 0);
+    model().MoveCard(two, Home, 0, 4, kPlayerMove, 0, 0, 0);
+    int16_t speed = 0;
+    QVERIFY(model().Journal().Undo(speed));
+    QCOMPARE(model().GetTop(Home, 0), int16_t(3));
+    win->UpdateStates();
+
+    QWidget* vp = table()->viewport();
+    const CardRecord& five = model().Card(model().GetPicID(Home, 0, 1));
+    const QPoint from = ViewPoint(table(), QPointF(five.Left + 500, five.Top + 200));
+    const QPoint to = ViewPoint(table(), QPointF(model().Games().GetCordX(Home, 1, 1) + 500,
+                                                 model().Games().GetCordY(Home, 1, 1) + 200));
+    QTest::mousePress(vp, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 3; ++step) QTest::mouseMove(vp, from + (to - from) * step / 6);
+    QVERIFY(table()->Play()->DragOn());
+
+    const int32_t before = model().Journal().GetTransID();
+    const auto key = [this](Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(win.get(), k, m); };
+    if (route == "replay back") win->ReplayBack();
+    else if (route == "replay forward") win->ReplayForward();
+    else if (route == "undo key") key(Qt::Key_Z, Qt::ControlModifier);
+    else if (route == "redo key") key(Qt::Key_X, Qt::ControlModifier);
+    else if (route == "undo all key") key(Qt::Key_C, Qt::ControlModifier);
+    else if (route == "redo all key") key(Qt::Key_V, Qt::ControlModifier);
+    else if (route == "new game key") key(Qt::Key_F2);
+    else if (route == "restart key") key(Qt::Key_F2, Qt::ControlModifier);
+    else if (route == "recent game") win->mRecent(1)->trigger();
+    else if (route == "close game key") key(Qt::Key_F12);
+    if (route.startsWith("replay")) QTRY_VERIFY_WITH_TIMEOUT(model().Journal().GetTransID() != before, 3000);
+    QVERIFY(!table()->Play()->DragOn());
+    QCOMPARE(data->GameRunning(), gameAfter);
+
+    const int32_t moves = model().Journal().TransTop();
+    for (int step = 4; step <= 6; ++step) QTest::mouseMove(vp, from + (to - from) * step / 6);
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, to);
+    win->StopReplay();
+    QCOMPARE(model().Journal().TransTop(), moves);
+    VerifyTableWhole();
+    if (!gameAfter) return;
+
+    // The next press on a face-down card picks nothing up.
+    for (int p = 0; p < 10; ++p) {
+      if (model().GetTop(Home, p) < 1) continue;
+      const CardRecord& hidden = model().Card(model().GetPicID(Home, p, 0));
+      if (hidden.FaceMode != 1) continue;
+      const QPoint at = ViewPoint(table(), QPointF(hidden.Left + 500, hidden.Top + 30));
+      QTest::mousePress(vp, Qt::LeftButton, {}, at);
+      QTest::mouseMove(vp, at + QPoint(150, 40));
+      QVERIFY(!table()->Play()->DragOn());
+      QTest::mouseRelease(vp, Qt::LeftButton, {}, at + QPoint(150, 40));
+      break;
+    }
+    QCOMPARE(model().Journal().TransTop(), moves);
+    VerifyTableWhole();
+  }
+
+  // The splash ends once, by the first of its timer, a click or a key. A
+  // window manager gives a splash window no focus, so the key is pressed
+  // while another window is the active one.
+  void splashEnds_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("timer") << "timer";
+    QTest::newRow("click") << "click";
+    QTest::newRow("key, another window active") << "key";
+  }
+
+  void splashEnds() {
+    QFETCH(QString, how);
+    const QWidgetList before = QApplication::topLevelWidgets();
+    QPointer<frmSplash> splash = new frmSplash(QPixmap(), QPixmap());
+    // Everything the splash made lives inside it.
+    QWidgetList added;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (!before.contains(w)) added << w;
+    QCOMPARE(added, QWidgetList({splash.data()}));
+
+    QSignalSpy done(splash.data(), &frmSplash::Done);
+    splash->show();
+    QVERIFY(QTest::qWaitForWindowExposed(splash.data()));
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+    if (how == "key") {
+      other.show();
+      other.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&other));
+      QTRY_COMPARE(QWidget::keyboardGrabber(), splash.data());
+      QTest::keyClick(other.windowHandle(), Qt::Key_A);
+    } else if (how == "click") {
+      QTest::mouseClick(splash.data(), Qt::LeftButton, {}, QPoint(20, 20));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 3000);
+    QTRY_VERIFY(splash.isNull());  // closed and gone
+    QVERIFY(QWidget::keyboardGrabber() == nullptr);
+    QTest::qWait(50);
+    QCOMPARE(done.count(), 1);
+  }
+
+  // Closing the window records the running game as lost; "Exit" ends the
+  // program at once and records nothing (the program then releases the
+  // window without closing it).
+  void closeRecordsTheGameExitDoesNot_data() {
+    QTest::addColumn<bool>("exit");
+    QTest::newRow("close") << false;
+    QTest::newRow("exit") << true;
+  }
+
+  void closeRecordsTheGameExitDoesNot() {
+    QFETCH(bool, exit);
+    win->NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(9));
+    model().DealRow();
+    if (exit) {
+      // Exit ends the program's event loop; the program then releases the window.
+      QTimer::singleShot(0, win->mFile(11), &QAction::trigger);
+      QCOMPARE(QApplication::exec(), 0);
+      win.reset();
+      QCOMPARE(FileText(QStringLiteral("Player1.sre")), QByteArray("<missing>"));
+      return;
+    }
+    win->close();
+    QVERIFY(!win->isVisible());
+    const QByteArray lines = FileText(QStringLiteral("Player1.sre"));
+    QCOMPARE(lines.count('\n'), 1);
+    QVERIFY(lines.contains(",\"Spider\",9,"));
+    QVERIFY(lines.endsWith(",0\r\n"));
+  }
+
+  // A replay steps through the journal on its timer until it reaches an
+  // end; a card pressed during it ends it, the press being a move.
+  void replay_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("endsAt");
+    QTest::newRow("back") << "back" << 0;
+    QTest::newRow("all") << "all" << 30;
+    QTest::newRow("a move by the player") << "player move" << 20;
+  }
+
+  void replay() {
+    QFETCH(QString, command);
+    QFETCH(int, endsAt);
+    win->NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(3));
+    QList<int> dealt;
+    for (int p = 0; p < 10; ++p) dealt << model().GetTopPicID(Home, p);
+    for (int row = 0; row < 3; ++row) model().DealRow();
+    int16_t speed = 0;
+    QVERIFY(model().Journal().Undo(speed));
+    win->UpdateStates();
+    if (command == "back") {
+      win->ReplayBack();
+      QVERIFY(win->mReplay(6)->isEnabled());
+    } else if (command == "all") {
+      win->ReplayAll();
+      QCOMPARE(model().Journal().GetTransID(), 0);  // taken back at once, then forward
+      QVERIFY(win->mReplay(6)->isEnabled());
+    } else {
+      model().Journal().UndoAll(speed);
+      win->UpdateStates();
+      win->ReplayForward();
+      QTRY_COMPARE_WITH_TIMEOUT(model().Journal().GetTransID(), 10, 3000);
+      const CardRecord& s = model().Card(model().GetTopPicID(Stock, 0));
+      const QPoint at = ViewPoint(table(), QPointF(s.Left + 300, s.Top + 300));
+      QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, at);
+      QVERIFY(!win->ReplayRunning());
+      QCOMPARE(model().Journal().TransTop(), 20);  // the steps not replayed are gone
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!win->ReplayRunning(), 5000);
+    QCOMPARE(model().Journal().GetTransID(), endsAt);
+    QVERIFY(!win->mReplay(6)->isEnabled());
+    QVERIFY(data->GameRunning());
+    VerifyTableWhole();
+    if (command != "back") return;
+    QList<int> now;
+    for (int p = 0; p < 10; ++p) now << model().GetTopPicID(Home, p);
+    QCOMPARE(now, dealt);
+    QCOMPARE(model().GetTop(Stock, 0), int16_t(59));
+  }
+
+  // A modal window opened during a replay stops it: nothing moves behind it.
+  void modalWindowStopsTheReplay() {
+    win->NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(3));
+    for (int row = 0; row < 3; ++row) model().DealRow();
+    int16_t speed = 0;
+    model().Journal().UndoAll(speed);
+    win->UpdateStates();
+    win->ReplayForward();
+    QTRY_COMPARE_WITH_TIMEOUT(model().Journal().GetTransID(), 10, 3000);
+    int32_t whileOpen = -1;
+    QTimer::singleShot(0, win.get(), [&] {
+      QWidget* history = QApplication::activeModalWidget();
+      QVERIFY(history);
+      QVERIFY(!win->ReplayRunning());
+      QTest::qWait(1200);  // two ticks, were the replay still running
+      whileOpen = model().Journal().GetTransID();
+      history->close();
+    });
+    win->mTools(5)->trigger();
+    QCOMPARE(whileOpen, 10);
+    QCOMPARE(model().Journal().GetTransID(), 10);
+    QVERIFY(!win->mReplay(6)->isEnabled());
+  }
+
+  // A custom game whose empty piles take one rank shows that rank's marker
+  // on each empty pile's place.
+  void emptyPileMarkerShowsTheRank_data() {
+    QTest::addColumn<int>("space");
+    QTest::addColumn<int>("marker");
+    QTest::newRow("Ace") << 0 << 0;
+    QTest::newRow("Seven") << 6 << 6;
+    QTest::newRow("King") << 12 << 12;
+    QTest::newRow("any card") << 13 << 14;
+  }
+
+  void emptyPileMarkerShowsTheRank() {
+    QFETCH(int, space);
+    QFETCH(int, marker);
+    cGames scratch;
+    const cCustom custom(scratch, std::filesystem::path(data->AppDir().toStdString()));
+    GameRules rules;
+    rules.Piles = 7;
+    rules.Space = static_cast<int16_t>(space);
+    QVERIFY(custom.WriteGame("One Rank", rules));
+    win->NewGame(QStringLiteral("One Rank"), DealNumber::FromNumber(2));
+    QVERIFY(data->GameRunning());
+    for (int p = 0; p < 7; ++p) {
+      QVERIFY(table()->PicHome(p)->isVisible());
+      QCOMPARE(table()->PicHome(p)->PictureNumber(), marker);
+    }
+    QVERIFY(!table()->PicHome(7)->isVisible());
+  }
+
+  // A deal started from the favourites keeps the list's text form: the
+  // score file and the favourites file both write it in quotes.
+  void favouriteDealKeepsItsTextForm() {
+    QVERIFY(QDir().mkpath(data->AppDir()));
+    QFile fav(data->AppDir() + QStringLiteral("vln.fav"));
+    QVERIFY(fav.open(QIODevice::WriteOnly));
+    fav.write("\"Spider\",345\r\n");
+    fav.close();
+    QTimer::singleShot(0, win.get(), [] {
+      auto* dlg = qobject_cast<frmPlayFav*>(QApplication::activeModalWidget());
+      QVERIFY(dlg);
+      dlg->cmdPlay()->click();
+    });
+    win->mFav(4)->trigger();
+    QVERIFY(data->GameRunning());
+    QCOMPARE(win->windowTitle(), QStringLiteral("Lumbra [Spider] [Player1] [345]"));
+    QTimer::singleShot(0, win.get(), [] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      box->accept();
+    });
+    win->AddToFavorites();
+    win->CloseGame();
+    QCOMPARE(FileText(QStringLiteral("vln.fav")), QByteArray("\"Spider\",345\r\n\"Spider\",\"345\"\r\n"));
+    QVERIFY(FileText(QStringLiteral("Player1.sre")).contains(",\"Spider\",\"345\","));
+  }
+
+  // Play in the start-up selection window while the cards of another deal
+  // are dealt changes nothing and says so; once the deal is done it starts
+  // the chosen game, the dealt one recorded under the player who had it.
+  void selectionPlayDuringADealIsRefused() {
+    QStringList boxes;
+    Ask::SetAnswerer([&boxes](const Ask::Box& b) {
+      boxes << b.Text;
+      return true;
+    });
+    QCOMPARE(data->AddPlayer(QStringLiteral("Bob")), QString());
+    win->ShowSelection();
+    QPointer<frmSelect> select = win->findChild<frmSelect*>();
+    QVERIFY(select && select->isVisible());
+    select->imcPlayer()->setCurrentIndex(select->imcPlayer()->findText(QStringLiteral("Bob")));
+    bool pressed = false;
+    QTimer::singleShot(0, select.data(), [&] {
+      QVERIFY(win->Dealing());
+      select->cmdPlay()->click();
+      pressed = true;
+    });
+    win->NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(5));
+    Ask::SetAnswerer({});
+    QVERIFY(pressed);
+    QCOMPARE(boxes, QStringList{mGame::BusyText()});
+    QVERIFY(select && select->isVisible());
+    QCOMPARE(data->CurPlayer(), QStringLiteral("Player1"));
+    QVERIFY(data->GameRunning());
+    QCOMPARE(data->CurGNo(), DealNumber::FromNumber(5));
+
+    select->cmdPlay()->click();
+    QCOMPARE(data->CurPlayer(), QStringLiteral("Bob"));
+    QVERIFY(data->GameRunning());
+    QVERIFY(win->windowTitle().contains(QStringLiteral("[Bob]")));
+    QVERIFY(FileText(QStringLiteral("Player1.sre")).contains(",\"Spider\",5,"));
+    QCOMPARE(FileText(QStringLiteral("Bob.sre")), QByteArray("<missing>"));
   }
 
   void wonGameOpensDialogOnceAndRestartIsClean() {

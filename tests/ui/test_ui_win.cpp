@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
@@ -180,6 +181,13 @@ class TestUiWin : public QObject {
       visibleAtOpen = 0;
       for (int i = 0; i < kMaxCards; ++i) visibleAtOpen += table()->PicCards(i)->isVisible();
     });
+    // A clock second passes while the win is announced: the dialog still
+    // shows exactly what was recorded.
+    const auto play = table()->Sound;
+    table()->Sound = [play](const QString& name) {
+      if (name == QLatin1String("Win")) QThread::msleep(1100);
+      play(name);
+    };
     QElapsedTimer clock;
     clock.start();
     win->NewGame(QString::fromLatin1(kGame), DealNumber::FromNumber(solution.deal));

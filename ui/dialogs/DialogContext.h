@@ -1,7 +1,8 @@
 #pragma once
 // What the game-choosing dialogs work with: the services, and the main
-// window's way of starting a deal (it ends a running game first and reports
-// a game that cannot be loaded).
+// window's way of starting a deal (it ends a running game first, under the
+// player who played it, then makes the chosen player current, and reports a
+// game that cannot be loaded).
 
 #include <QString>
 
@@ -19,7 +20,9 @@ struct DialogContext {
   cData& Data;
   cCustom& Custom;
   cScore& Score;
-  std::function<void(const QString& gName, const DealNumber& gameNo)> NewGame;
+  // player "" keeps the current player. False when nothing was done
+  // because the cards of another deal are still being dealt.
+  std::function<bool(const QString& gName, const DealNumber& gameNo, const QString& player)> NewGame;
   // After the options dialog stored its choices: redraw the table and the backs.
   std::function<void()> AppearanceChanged;
 };

@@ -74,10 +74,10 @@ void frmChoose::Select() {
   }
   const QString game = mGames->currentText();
   if (game.isEmpty()) return;
+  const QString player = mPlayer->currentIndex() >= 0 ? mPlayer->currentText() : QString();
   hide();
-  if (mPlayer->currentIndex() >= 0) mCtx.Data.SetCurPlayer(mPlayer->currentText());
   // The number is used as typed, so records and captions show what was chosen.
-  if (mCtx.NewGame) mCtx.NewGame(game, DealNumber::FromText(text.toStdString()));
+  if (mCtx.NewGame) mCtx.NewGame(game, DealNumber::FromText(text.toStdString()), player);
   accept();
 }
 

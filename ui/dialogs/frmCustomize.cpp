@@ -27,8 +27,8 @@ namespace lumbra {
 
 namespace {
 constexpr int kNumberRole = Qt::UserRole;  // background or card-back number; none on group nodes
-constexpr int kMaxSteps = 50;
-constexpr int kRanges = 15;
+constexpr int kMaxSteps = keys::kCardSpeed.hi;
+constexpr int kRanges = keys::kRangeIndex.hi;
 
 QTreeWidgetItem* Node(QTreeWidgetItem* parent, const QString& text, const QIcon& icon) {
   auto* node = new QTreeWidgetItem(parent, {text});
@@ -178,8 +178,6 @@ QWidget* frmCustomize::BackgroundTab() {
   mColors->setObjectName(QStringLiteral("cmdCustom"));
   mFade = new QCheckBox(QStringLiteral("Fade Background"));
   mFade->setObjectName(QStringLiteral("chkFade"));
-  mColors->setEnabled(mPendingBG == kCustomColorBG);
-  mFade->setEnabled(mPendingBG >= kCustomColorBG);
   mFade->setChecked(mPendingFade == 1);
 
   auto* previewBox = new QVBoxLayout;
@@ -196,6 +194,8 @@ QWidget* frmCustomize::BackgroundTab() {
   box->addWidget(Frame(QStringLiteral("Preview"), previewBox), 1);
 
   BuildBackgroundTree();
+  mColors->setEnabled(mPendingBG == kCustomColorBG);
+  mFade->setEnabled(mPendingBG >= kCustomColorBG);
   connect(mBGTree, &QTreeWidget::currentItemChanged, this, &frmCustomize::BackgroundChosen);
   connect(mFade, &QCheckBox::clicked, this, [this](bool on) {
     mPendingFade = on ? 1 : 0;
@@ -215,6 +215,9 @@ void frmCustomize::BuildBackgroundTree() {
   }
   AddPictureGroups(root, BackgroundGroups());
   root->setExpanded(true);
+  // A stored number that names no background is drawn as the default one:
+  // the dialog shows that one chosen.
+  if (!BackgroundNode(mPendingBG)) mPendingBG = keys::kBGIndex.fallback;
   if (QTreeWidgetItem* chosen = BackgroundNode(mPendingBG)) {
     mBGTree->setCurrentItem(chosen);
     mBGTree->scrollToItem(chosen);
@@ -276,6 +279,7 @@ void frmCustomize::BuildDeckTree() {
   root->setIcon(0, DialogIcons::Root());
   AddPictureGroups(root, DeckGroups());
   root->setExpanded(true);
+  if (!DeckNode(mPendingDeck)) mPendingDeck = keys::kDeckIndex.fallback;  // drawn as the default back
   if (QTreeWidgetItem* chosen = DeckNode(mPendingDeck)) {
     mDeckTree->setCurrentItem(chosen);
     mDeckTree->scrollToItem(chosen);

@@ -1,6 +1,7 @@
 #include "frmOrgFav.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -41,6 +42,10 @@ frmOrgFav::frmOrgFav(const DialogContext& ctx, QWidget* parent) : QDialog(parent
   box->addLayout(buttons);
 
   mCtx.Score.OpenFav();
+  mNote = new QLabel(mCtx.Score.FavNote());
+  mNote->setWordWrap(true);
+  mNote->setVisible(!mNote->text().isEmpty());
+  box->insertWidget(0, mNote);
   for (int i = 1; i <= mCtx.Data.TotalGames(); ++i) {
     auto* item = new QTreeWidgetItem(mGames, {mCtx.Data.GetGName(i)});
     item->setIcon(0, stats::GameIcon());
@@ -70,6 +75,8 @@ void frmOrgFav::UpdateLVFav(const QString& gName) {
 void frmOrgFav::ClearFavorites() {
   const RecordResult cleared = mCtx.Score.ClearFav();
   mCtx.Score.OpenFav();
+  mNote->setText(mCtx.Score.FavNote());
+  mNote->setVisible(!mNote->text().isEmpty());
   if (mGames->currentItem()) UpdateLVFav(mGames->currentItem()->text(0));
   else mFav->clear();
   if (!cleared) Ask::Tell(this, cleared.Message, Ask::Icon::Stop);

@@ -8,6 +8,7 @@
 #include "DialogContext.h"
 
 class QPushButton;
+class QLabel;
 class QTreeWidget;
 
 namespace lumbra {
@@ -33,6 +34,7 @@ class frmOrgFav : public QDialog {
   DialogContext mCtx;
   QTreeWidget* mGames;
   QTreeWidget* mFav;
+  QLabel* mNote;  // what of the favourites file could not be read
   QPushButton* mClear;
   QPushButton* mClose;
 };

@@ -38,6 +38,10 @@ frmPlayFav::frmPlayFav(const DialogContext& ctx, QWidget* parent) : QDialog(pare
   box->addLayout(buttons);
 
   mCtx.Score.OpenFav();
+  auto* note = new QLabel(mCtx.Score.FavNote());
+  note->setWordWrap(true);
+  note->setVisible(!note->text().isEmpty());
+  box->insertWidget(0, note);
   FillGameList(mGames, mCtx.Data, mCtx.Data.CurGName());
   UpdateLVFav(mGames->currentText());
   connect(mGames, &QComboBox::currentTextChanged, this, &frmPlayFav::UpdateLVFav);
@@ -64,9 +68,11 @@ void frmPlayFav::Play() {
   const int row = mFav->currentRow();
   if (row < 0 || row >= mDeals.size()) return;
   const QString game = mGames->currentText();
-  const DealNumber deal = mDeals[row];
+  // Started from the list's text, the deal keeps that form: the score file
+  // and the favourites write it as text, as it was chosen.
+  const DealNumber deal = DealNumber::FromText(mDeals[row].Text());
   hide();
-  if (mCtx.NewGame) mCtx.NewGame(game, deal);
+  if (mCtx.NewGame) mCtx.NewGame(game, deal, QString());
   accept();
 }
 

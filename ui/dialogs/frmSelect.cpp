@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,6 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "Ask.h"
 #include "DialogIcons.h"
 #include "StatsView.h"
 #include "DialogLists.h"
@@ -18,6 +20,7 @@
 #include "cCustom.h"
 #include "cData.h"
 #include "frmGamesWizard.h"
+#include "mGame.h"
 #include "mSelect.h"
 
 namespace lumbra {
@@ -129,10 +132,39 @@ void frmSelect::NodeChosen() {
 void frmSelect::Play() {
   const QString game = SelectedGame();
   if (game.isEmpty()) return;
+  const QString player = mPlayer->currentIndex() >= 0 ? mPlayer->currentText() : QString();
+  // Start-up shows this window without waiting, so the Players window may
+  // have renamed or deleted the chosen player meanwhile.
+  if (!player.isEmpty() && !mCtx.Data.Players().contains(player)) {
+    FillPlayerList(mPlayer, mCtx.Data);
+    Ask::Tell(this, QStringLiteral("The player \"%1\" is no longer in the list of players. Please choose a player again.")
+                        .arg(player),
+              Ask::Icon::Stop);
+    return;
+  }
   hide();
-  if (mPlayer->currentIndex() >= 0) mCtx.Data.SetCurPlayer(mPlayer->currentText());
-  if (mCtx.NewGame) mCtx.NewGame(game, RandomGameNumber(mCtx.Data.RangeIndex()));
+  if (mCtx.NewGame && !mCtx.NewGame(game, RandomGameNumber(mCtx.Data.RangeIndex()), player)) {
+    // Another deal is on the table: nothing changed, the player included.
+    show();
+    Ask::Tell(this, mGame::BusyText());
+    return;
+  }
   accept();
+}
+
+void frmSelect::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // Coming back to this window after another one changed the roster: show
+  // the roster as it is now, keeping the choice when it is still there.
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  const QStringList roster = mCtx.Data.Players();
+  QStringList shown;
+  for (int i = 0; i < mPlayer->count(); ++i) shown << mPlayer->itemText(i);
+  if (shown == roster) return;
+  const QString chosen = mPlayer->currentText();
+  FillPlayerList(mPlayer, mCtx.Data);
+  const int keep = mPlayer->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (keep >= 0) mPlayer->setCurrentIndex(keep);
 }
 
 void frmSelect::CreateNewGame() {

@@ -33,6 +33,9 @@ class frmSelect : public QDialog {
   void Play();
   void CreateNewGame();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void FillTree();
   void NodeChosen();

@@ -122,15 +122,18 @@ QPushButton* CloseButton(QDialog* window) {
   return close;
 }
 
-QLabel* SkippedNote(int32_t skipped) {
-  auto* note = new QLabel(skipped == 1
-                              ? QStringLiteral("1 line of the score files could not be read; it stays in its "
-                                               "file but is not counted here.")
-                              : QStringLiteral("%1 lines of the score files could not be read; they stay in "
-                                               "their files but are not counted here.")
-                                    .arg(skipped));
+QLabel* SkippedNote(int32_t skipped, const QStringList& unread) {
+  QStringList text = unread;
+  if (skipped == 1)
+    text << QStringLiteral("1 line of the score files could not be read; it stays in its file but is not "
+                           "counted here.");
+  else if (skipped > 1)
+    text << QStringLiteral("%1 lines of the score files could not be read; they stay in their files but are "
+                           "not counted here.")
+                .arg(skipped);
+  auto* note = new QLabel(text.join(QLatin1Char('\n')));
   note->setWordWrap(true);
-  note->setVisible(skipped > 0);
+  note->setVisible(!text.isEmpty());
   return note;
 }
 

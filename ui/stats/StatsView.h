@@ -63,9 +63,10 @@ void FitWindow(QWidget* window, const QVector<QTreeView*>& lists, QSize size);
 // exports by surprise.
 QPushButton* CloseButton(QDialog* window);
 
-// Says how many lines of the score files could not be read (edited by
-// hand, cut short); hidden when every line was read.
-QLabel* SkippedNote(int32_t skipped);
+// Says which score files could not be read at all (something other than a
+// file in their place) and how many lines of the others could not be read
+// (edited by hand, cut short); hidden when everything was read.
+QLabel* SkippedNote(int32_t skipped, const QStringList& unread);
 
 // An image choice: entries with an icon, not editable.
 QComboBox* NewChoice();

@@ -105,7 +105,7 @@ frmGameStat::frmGameStat(cData& data, cScore& score, QWidget* parent, RecordsHos
   layout->addLayout(buttons);
 
   mScore.OpenAllScore();
-  layout->insertWidget(1, stats::SkippedNote(mScore.SkippedLines()));
+  layout->insertWidget(1, stats::SkippedNote(mScore.SkippedLines(), mScore.UnreadFiles()));
   FillGeneral();
   FillGames();
   FillDateChoices();

@@ -66,7 +66,7 @@ frmHighScore::frmHighScore(cData& data, cScore& score, QWidget* parent)
   layout->addWidget(close, 0, Qt::AlignRight);
 
   mScore.OpenAllScore();
-  layout->insertWidget(1, stats::SkippedNote(mScore.SkippedLines()));
+  layout->insertWidget(1, stats::SkippedNote(mScore.SkippedLines(), mScore.UnreadFiles()));
 
   mScore.Sort(QString(), QString(), 0);
   ListSlots({mTop, mTopFields}, Field::Score, HasScore);

@@ -123,7 +123,7 @@ frmLogStat::frmLogStat(cData& data, cScore& score, QWidget* parent, stats::Clock
   layout->addWidget(close, 0, Qt::AlignRight);
 
   mScore.OpenAllScore();
-  layout->insertWidget(2, stats::SkippedNote(mScore.SkippedLines()));
+  layout->insertWidget(2, stats::SkippedNote(mScore.SkippedLines(), mScore.UnreadFiles()));
 
   mPlayerChoice->addItem(stats::PlayerIcon(), QStringLiteral("All Players"));
   for (const QString& player : mData.Players()) mPlayerChoice->addItem(stats::PlayerIcon(), player);
