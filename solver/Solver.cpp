@@ -6,6 +6,9 @@
 #include <limits>
 #include <queue>
 #include <random>
+#include <cstdio>
+#include <cstdlib>
+#include <unordered_set>
 
 namespace lumbra::solver {
 
@@ -215,141 +218,180 @@ class Search {
 };
 
 
-// Best-first search with greedy dives: take the most promising position
-// found anywhere, then follow its best move after best move until the line
-// runs dry, leaving every other move in the queue. Only the parent and the
-// move are kept per position; a position is rebuilt from the root when the
-// queue hands it out, which keeps millions of positions within the budget.
-class BestFirst {
- public:
-  BestFirst(const Tables& t, const Budget& b, Clock::time_point start)
-      : mT(t), mBudget(b), mDeadline(start + std::chrono::duration_cast<Clock::duration>(
-                                                  std::chrono::duration<double>(b.seconds))) {}
-
-  enum class Outcome { Win, Exhausted, Stopped };
-
-  Outcome Run(const State& root, std::vector<Move>& line) {
-    Visited visited(mBudget.memoryBytes / 10 * 3);
-    mRoot = root;
-    if (root.Won()) return Outcome::Win;
-    visited.Insert(Hash(mT, root));
-    mNodes.push_back(Node{kNone, Move{}});
-    Expand(visited, 0, root);
-    std::vector<Scored> kids;
-    while (!mQueue.empty()) {
-      const Entry e = mQueue.top();
-      mQueue.pop();
-      State s = Rebuild(e.parent);
-      ApplyMove(mT, s, e.move);
-      uint32_t at = Add(e.parent, e.move);
-      // The dive.
-      for (;;) {
-        if ((++mTicks & 31) == 0 && Stopped()) return Outcome::Stopped;
-        if (mFull) return Outcome::Stopped;
-        if (s.Won()) {
-          line = LineTo(at);
-          return Outcome::Win;
-        }
-        kids.clear();
-        Children(visited, s, kids);
-        if (kids.empty()) break;
-        // The best tableau move (or a winning one); a deal waits in the
-        // queue for its turn, as dealing early is the commonest way to lose.
-        constexpr int kWin = std::numeric_limits<int>::max();
-        std::size_t best = kids.size();
-        for (std::size_t i = 0; i < kids.size(); ++i) {
-          if (kids[i].move.kind == Move::Deal && kids[i].score != kWin) continue;
-          if (best == kids.size() || kids[i].score > kids[best].score) best = i;
-        }
-        for (std::size_t i = 0; i < kids.size(); ++i)
-          if (i != best) mQueue.push(Entry{kids[i].score, at, kids[i].move});
-        if (best == kids.size()) break;
-        ApplyMove(mT, s, kids[best].move);
-        at = Add(at, kids[best].move);
-      }
+// How good a table is to play on from here, for choosing among tables to
+// deal the next row onto: completed suits and empty piles above all, then
+// every card turned up, then order among the face-up cards (a card on its
+// successor of the same suit is worth far more than on a foreign one).
+int Score(const Tables& t, const State& s) {
+  int v = s.GoalCards() * 40;
+  for (int p = 0; p < s.piles; ++p) {
+    const int b = s.start[p], e = s.start[p + 1];
+    if (b == e) {
+      v += 250;
+      continue;
     }
-    return Outcome::Exhausted;
+    int down = 0;
+    while (b + down < e && IsDown(s.card[b + down])) ++down;
+    // A pile's face-down cards cost more the more of them there are to dig.
+    if (down > 0) v -= 60 + down * 45;
+    for (int i = b + down + 1; i < e; ++i) {
+      const Card lo = s.card[i - 1], up = s.card[i];
+      if (t.Home(lo, up))
+        v += t.Key(lo) / 13 == t.Key(up) / 13 ? 30 : 6;
+      else
+        v -= 25;
+    }
+  }
+  return v;
+}
+
+// The winning search. Dealing a row cannot be taken back and is where most
+// deals are lost, so the search works stage by stage: between two deals it
+// explores the tableau moves best first, then deals onto the few best tables
+// it found, one after the other, and goes on below each. Each pass widens
+// both: more tables explored per stage, more of them dealt onto.
+class Staged {
+ public:
+  Staged(const Tables& t, const Budget& b, Clock::time_point start)
+      : mT(t), mBudget(b), mDeadline(start + std::chrono::duration_cast<Clock::duration>(
+                                                  std::chrono::duration<double>(b.seconds))) {
+    mMaxStage = std::max<std::size_t>(mBudget.memoryBytes / 2 / (sizeof(Node) + 24), 256);
   }
 
-  uint64_t Nodes() const { return mNodes.size(); }
+  enum class Outcome { Win, Stopped };
+
+  Outcome Run(const State& root, std::vector<Move>& line) {
+    if (root.Won()) return Outcome::Win;
+    for (int pass = 0;; ++pass) {
+      mStage = std::min<std::size_t>(std::size_t{2000} << std::min(pass, 12), mMaxStage);
+      mDealt.clear();
+      line.clear();
+      const bool won = Stage(root, pass, line);
+      if (std::getenv("LUMBRA_SOLVER_TRACE"))
+        std::fprintf(stderr, "pass %d stage %zu nodes %llu deepest %d\n", pass, mStage,
+                     static_cast<unsigned long long>(mNodes), mDeepest);
+      if (won) return Outcome::Win;
+      if (mStopped) return Outcome::Stopped;
+    }
+  }
+
+  uint64_t Nodes() const { return mNodes; }
   bool Cancelled() const { return mCancelled; }
 
  private:
-  static constexpr uint32_t kNone = 0xffffffffU;
   struct Node {
+    State s;
     uint32_t parent;
     Move move;
   };
-  struct Entry {
-    int32_t score;
-    uint32_t parent;
-    Move move;
-    bool operator<(const Entry& o) const { return score < o.score; }
-  };
-  struct Scored {
+  struct Open {
     int score;
-    Move move;
+    uint32_t at;
+    bool operator<(const Open& o) const { return score < o.score || (score == o.score && at < o.at); }
   };
 
-  uint32_t Add(uint32_t parent, const Move& m) {
-    mNodes.push_back(Node{parent, m});
-    return static_cast<uint32_t>(mNodes.size() - 1);
-  }
-
-  std::vector<Move> LineTo(uint32_t at) const {
+  std::vector<Move> LineTo(const std::vector<Node>& nodes, uint32_t at) const {
     std::vector<Move> line;
-    for (; at != 0; at = mNodes[at].parent) line.push_back(mNodes[at].move);
+    for (; at != 0; at = nodes[at].parent) line.push_back(nodes[at].move);
     std::reverse(line.begin(), line.end());
     return line;
   }
 
-  State Rebuild(uint32_t at) const {
-    State s = mRoot;
-    for (const Move& m : LineTo(at)) ApplyMove(mT, s, m);
-    return s;
-  }
-
-  void Children(Visited& visited, const State& s, std::vector<Scored>& kids) {
-    GenerateMoves(mT, s, WinFilter(), mScratch);
-    for (const Move& m : mScratch) {
-      State c = s;
-      ApplyMove(mT, c, m);
-      const Visited::Result r = visited.Insert(Hash(mT, c));
-      if (r == Visited::Result::Full) mFull = true;
-      if (r != Visited::Result::Added) continue;
-      kids.push_back({c.Won() ? std::numeric_limits<int>::max() : Eval(mT, c), m});
-    }
-  }
-
-  void Expand(Visited& visited, uint32_t at, const State& s) {
-    std::vector<Scored> kids;
-    Children(visited, s, kids);
-    for (const Scored& k : kids) mQueue.push(Entry{k.score, at, k.move});
-  }
-
   bool Stopped() {
-    if (mBudget.cancel && mBudget.cancel->load(std::memory_order_relaxed)) {
-      mCancelled = true;
-      return true;
+    if (mStopped) return true;
+    if (mBudget.cancel && mBudget.cancel->load(std::memory_order_relaxed)) mCancelled = mStopped = true;
+    if (mBudget.nodes > 0 && mNodes >= mBudget.nodes) mStopped = true;
+    if (Clock::now() >= mDeadline) mStopped = true;
+    return mStopped;
+  }
+
+  // Explores the tableau moves from root; on a win, line holds the moves
+  // from root to it.
+  // Tables dealt onto are taken best first; taking the i-th best spends i
+  // of the discrepancies the pass allows along the whole line.
+  bool Stage(const State& root, int discrepancies, std::vector<Move>& line) {
+    struct Candidate {
+      int score;
+      std::vector<Move> line;
+      State dealt;
+    };
+    std::vector<Candidate> best;
+    mDeepest = std::max(mDeepest, 100 - root.stockLen);
+    {
+      std::vector<Node> nodes;
+      nodes.reserve(std::min<std::size_t>(mStage, 1 << 16));
+      nodes.push_back(Node{root, 0, Move{}});
+      std::unordered_set<uint64_t> seen;
+      seen.insert(Hash(mT, root));
+      std::priority_queue<Open> open;
+      std::vector<Open> scored;
+      open.push(Open{Score(mT, root), 0});
+      auto judge = [&](uint32_t id) {
+        // The next row is known: a table is judged as it will be once dealt.
+        if (root.stockLen == 0) return;
+        State d = nodes[id].s;
+        ApplyMove(mT, d, Move{Move::Deal, 0, 0, 0});
+        scored.push_back(Open{Score(mT, d), id});
+      };
+      judge(0);
+      // The last stage has no later row to save for: it gets more room.
+      const std::size_t room = root.stockLen == 0 ? mStage * 8 : mStage;
+      while (!open.empty() && nodes.size() < room) {
+        if ((++mTicks & 15) == 0 && Stopped()) return false;
+        const uint32_t at = open.top().at;
+        open.pop();
+        ++mNodes;
+        GenerateMoves(mT, nodes[at].s, WinFilter(), mScratch);
+        for (const Move& m : mScratch) {
+          if (m.kind == Move::Deal) continue;
+          State c = nodes[at].s;
+          ApplyMove(mT, c, m);
+          if (!seen.insert(Hash(mT, c)).second) continue;
+          nodes.push_back(Node{c, at, m});
+          const auto id = static_cast<uint32_t>(nodes.size() - 1);
+          if (c.Won()) {
+            line = LineTo(nodes, id);
+            return true;
+          }
+          open.push(Open{Score(mT, c), id});
+          judge(id);
+        }
+      }
+      if (root.stockLen == 0) return false;
+      std::sort(scored.begin(), scored.end(), [](const Open& a, const Open& b) { return b < a; });
+      for (const Open& o : scored) {
+        if (static_cast<int>(best.size()) > discrepancies) break;
+        State d = nodes[o.at].s;
+        ApplyMove(mT, d, Move{Move::Deal, 0, 0, 0});
+        if (!mDealt.insert(Hash(mT, d)).second) continue;
+        best.push_back(Candidate{o.score, LineTo(nodes, o.at), d});
+      }
     }
-    if (mBudget.nodes > 0 && mNodes.size() >= mBudget.nodes) return true;
-    const std::size_t bytes = mNodes.capacity() * sizeof(Node) + mQueue.size() * sizeof(Entry) * 2;
-    if (bytes > mBudget.memoryBytes / 10 * 5) {
-      mFull = true;
-      return true;
+    for (std::size_t i = 0; i < best.size(); ++i) {
+      Candidate& c = best[i];
+      std::vector<Move> rest;
+      if (c.dealt.Won() || Stage(c.dealt, discrepancies - static_cast<int>(i), rest)) {
+        line = std::move(c.line);
+        line.push_back(Move{Move::Deal, 0, 0, 0});
+        line.insert(line.end(), rest.begin(), rest.end());
+        return true;
+      }
+      if (mStopped) return false;
     }
-    return Clock::now() >= mDeadline;
+    return false;
   }
 
   const Tables& mT;
   const Budget& mBudget;
   Clock::time_point mDeadline;
-  State mRoot;
-  std::vector<Node> mNodes;
-  std::priority_queue<Entry> mQueue;
+  std::size_t mMaxStage;
+  std::size_t mStage = 0;
+  int mDeepest = 0;
+  std::unordered_set<uint64_t> mDealt;
   std::vector<Move> mScratch;
+  uint64_t mNodes = 0;
   uint64_t mTicks = 0;
-  bool mFull = false;
+  bool mStopped = false;
   bool mCancelled = false;
 };
 
@@ -365,45 +407,30 @@ SolveResult Solve(const Position& position, const Budget& budget) {
     r.nodes = nodes;
     r.cancelled = cancelled;
     r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (v != Verdict::Winnable) r.line.clear();
     return r;
   };
-  bool dry = false;  // the moves that usually matter were all tried
+  // First the proof, with every move that could matter: small tables are
+  // settled at once, either way. A whole deal does not fit in its share.
+  constexpr uint64_t kProofNodes = 20000;
   {
-    // Depth-first dives with a growing allowance below each deal find most
-    // one-suit wins at once; they get the first part of the time.
-    Budget quick = budget;
-    quick.seconds = budget.seconds * 0.3;
-    Search dives(position.tables(), quick, start);
-    for (uint64_t limit = 2000; !dry; limit *= 4) {
-      const Search::Outcome o = dives.Run(position.state(), false, limit, r.line);
-      if (o == Search::Outcome::Win) {
-        nodes += dives.Nodes();
-        return finish(Verdict::Winnable);
-      }
-      if (o == Search::Outcome::Stopped) break;
-      dry = o == Search::Outcome::Exhausted;
-    }
-    nodes += dives.Nodes();
-    cancelled = dives.Cancelled();
-    if (cancelled) return finish(Verdict::Unknown);
+    Budget share = budget;
+    share.nodes = budget.nodes > 0 ? std::min(budget.nodes, kProofNodes) : kProofNodes;
+    Search proof(position.tables(), share, start);
+    const Search::Outcome o = proof.Run(position.state(), true, 0, r.line);
+    nodes += proof.Nodes();
+    cancelled = proof.Cancelled();
+    if (o == Search::Outcome::Win) return finish(Verdict::Winnable);
+    if (o == Search::Outcome::Exhausted) return finish(Verdict::Lost);
+    if (cancelled || (budget.nodes > 0 && nodes >= budget.nodes)) return finish(Verdict::Unknown);
   }
-  if (!dry) {
-    // Looking for a win among the moves that usually matter.
-    BestFirst search(position.tables(), budget, start);
-    const BestFirst::Outcome o = search.Run(position.state(), r.line);
-    nodes += search.Nodes();
-    cancelled = search.Cancelled();
-    if (o == BestFirst::Outcome::Win) return finish(Verdict::Winnable);
-    if (o == BestFirst::Outcome::Stopped) return finish(Verdict::Unknown);
-  }
-  // Those ran dry: the proof, with every move that could matter.
-  Search proof(position.tables(), budget, start);
-  const Search::Outcome o = proof.Run(position.state(), true, 0, r.line);
-  nodes += proof.Nodes();
-  cancelled = proof.Cancelled();
-  if (o == Search::Outcome::Win) return finish(Verdict::Winnable);
-  r.line.clear();
-  return finish(o == Search::Outcome::Exhausted ? Verdict::Lost : Verdict::Unknown);
+  Budget rest = budget;
+  if (budget.nodes > 0) rest.nodes = budget.nodes - nodes;
+  Staged search(position.tables(), rest, start);
+  const Staged::Outcome o = search.Run(position.state(), r.line);
+  nodes += search.Nodes();
+  cancelled = search.Cancelled();
+  return finish(o == Staged::Outcome::Win ? Verdict::Winnable : Verdict::Unknown);
 }
 
 namespace {
