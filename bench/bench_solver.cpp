@@ -3,7 +3,9 @@
 // winning line is replayed through the engine with the player's own press,
 // drag and release; a line that does not reach a won table is no win.
 //   bash scripts/build.sh && nice build/bench/bench_solver [--deals N] [--json FILE]
-//       [--game NAME] [--seconds S]
+//       [--game NAME] [--seconds S] [--nodes N]
+// --nodes caps the positions a solve may visit, which makes a run repeat
+// itself exactly whatever else the machine is doing.
 // The honest player, playing Hint alone at 0.1 s a move without undo:
 //   build/bench/bench_solver --honest 100 [--json FILE]
 #include <sys/resource.h>
@@ -12,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -109,7 +112,7 @@ bool Replays(Engine& e, Position pos, const std::vector<Move>& line) {
   return e.Won();
 }
 
-Row RunGame(const Game& g, int deals, double seconds) {
+Row RunGame(const Game& g, int deals, double seconds, uint64_t nodes) {
   Row row;
   row.game = g.name;
   std::vector<double> times;
@@ -120,6 +123,7 @@ Row RunGame(const Game& g, int deals, double seconds) {
     if (!pos) continue;
     Budget b;
     b.seconds = seconds;
+    b.nodes = nodes;
     const SolveResult r = Solve(*pos, b);
     times.push_back(r.seconds);
     ++row.deals;
@@ -199,6 +203,7 @@ void WriteJson(const std::string& file, const std::vector<Row>& rows) {
 
 int main(int argc, char** argv) {
   int deals = 1000, honest = 0;
+  uint64_t nodes = 0;
   double seconds = 10.0;
   std::string json, only;
   for (int i = 1; i < argc; ++i) {
@@ -209,8 +214,9 @@ int main(int argc, char** argv) {
     else if (a == "--game" && hasValue) only = argv[++i];
     else if (a == "--seconds" && hasValue) seconds = std::atof(argv[++i]);
     else if (a == "--honest" && hasValue) honest = std::atoi(argv[++i]);
+    else if (a == "--nodes" && hasValue) nodes = std::strtoull(argv[++i], nullptr, 10);
     else {
-      std::cerr << "usage: bench_solver [--deals N] [--json FILE] [--game NAME] [--seconds S] [--honest N]\n";
+      std::cerr << "usage: bench_solver [--deals N] [--json FILE] [--game NAME] [--seconds S] [--nodes N] [--honest N]\n";
       return 2;
     }
   }
@@ -240,7 +246,7 @@ int main(int argc, char** argv) {
   for (const Game& g : Games()) {
     if (!only.empty() && only != g.name) continue;
     const int n = std::max(1, deals * g.share / 1000);
-    rows.push_back(RunGame(g, n, seconds));
+    rows.push_back(RunGame(g, n, seconds, nodes));
     std::fprintf(stderr, "%s done\n", g.name.c_str());
   }
   PrintRows(rows);

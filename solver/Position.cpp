@@ -136,15 +136,22 @@ void GenerateMoves(const Tables& t, const State& s, const MoveFilter& f, std::ve
   };
   auto targets = [&](Move m, Card c, bool onlySameSuit, bool notEmpty) {
     const int under = m.kind == Move::Run ? s.start[m.from + 1] - m.count - 1 : -1;
-    const bool idle = !f.idleShuffles && under >= s.start[m.from] && !IsDown(s.card[under]) &&
-                      t.Home(s.card[under], c) && !partnered(m.from, s.card[under]);
+    // Worked out only when a foreign target asks, as it looks at every pile.
+    int idle = -1;
+    auto isIdle = [&] {
+      if (idle < 0)
+        idle = !f.idleShuffles && under >= s.start[m.from] && !IsDown(s.card[under]) &&
+               t.Home(s.card[under], c) && !partnered(m.from, s.card[under]);
+      return idle == 1;
+    };
     for (int q = 0; q < s.piles; ++q) {
       if (m.kind == Move::Run && q == m.from) continue;
       if (!Accepts(t, s, q, c)) continue;
       const bool empty = s.Len(q) == 0;
       if (empty && (notEmpty || (!f.allEmptyTargets && q != firstEmpty))) continue;
-      if (onlySameSuit && (empty || !SameSuit(t, s.card[s.Top(q)], c))) continue;
-      if (idle && (empty || !SameSuit(t, s.card[s.Top(q)], c))) continue;
+      const bool join = !empty && SameSuit(t, s.card[s.Top(q)], c);
+      if (onlySameSuit && !join) continue;
+      if (!join && isIdle()) continue;
       m.to = static_cast<uint8_t>(q);
       out.push_back(m);
     }

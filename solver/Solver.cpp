@@ -6,8 +6,6 @@
 #include <limits>
 #include <queue>
 #include <random>
-#include <cstdio>
-#include <cstdlib>
 #include <unordered_set>
 
 namespace lumbra::solver {
@@ -63,35 +61,37 @@ class Visited {
   std::size_t mMaxSlots;
 };
 
-// How promising a position looks: cards home, cards in view, empty piles,
-// and cards lying on their natural successor (best of all in one suit).
-constexpr int wGoal = 30, wEmpty = 80, wHidden = 15, wSame = 40, wNat = 5, wJunk = 15;
-int Eval(const Tables& t, const State& s) {
-  int v = s.GoalCards() * wGoal;
+// How good a table is to play on from here, for choosing among tables to
+// deal the next row onto: completed suits and empty piles above all, then
+// every card turned up, then order among the face-up cards (a card on its
+// successor of the same suit is worth far more than on a foreign one).
+constexpr int kGoalW = 40, kEmptyW = 250, kPileW = 60, kDownW = 45, kSameW = 50, kNatW = 6, kBreakW = 40;
+int Score(const Tables& t, const State& s) {
+  int v = s.GoalCards() * kGoalW;
   for (int p = 0; p < s.piles; ++p) {
     const int b = s.start[p], e = s.start[p + 1];
     if (b == e) {
-      v += wEmpty;
+      v += kEmptyW;
       continue;
     }
-    for (int i = b; i < e; ++i) {
-      const Card c = s.card[i];
-      if (IsDown(c)) {
-        v -= wHidden;
-        continue;
-      }
-      if (i > b && !IsDown(s.card[i - 1])) {
-        if (t.Home(s.card[i - 1], c))
-          v += t.Key(s.card[i - 1]) / 13 == t.Key(c) / 13 ? wSame : wNat;
-        else
-          v -= wJunk;
-      }
+    int down = 0;
+    while (b + down < e && IsDown(s.card[b + down])) ++down;
+    if (down > 0) v -= kPileW + down * kDownW;
+    for (int i = b + down + 1; i < e; ++i) {
+      const Card lo = s.card[i - 1], up = s.card[i];
+      if (t.Home(lo, up))
+        v += t.Key(lo) / 13 == t.Key(up) / 13 ? kSameW : kNatW;
+      else
+        v -= kBreakW;
     }
   }
   return v;
 }
 
-MoveFilter WinFilter() { return MoveFilter{false, false, false, false, false}; }
+// The moves a win is looked for among: no foundation card comes back, one
+// empty pile stands for all, a run of one suit is only broken to join
+// another of its suit, and a whole pile never moves to an empty one.
+MoveFilter WinFilter() { return MoveFilter{false, false, false, false, true}; }
 
 // Only cuts that never lose a winning line: with the stock gone, the piles
 // are interchangeable, so one empty pile stands for all.
@@ -181,7 +181,7 @@ class Search {
       if (m.kind == Move::Deal) continue;
       State c = s;
       ApplyMove(mT, c, m);
-      mMoves.push_back({Eval(mT, c), m});
+      mMoves.push_back({Score(mT, c), m});
     }
     std::stable_sort(mMoves.begin() + begin, mMoves.end(),
                      [](const Scored& a, const Scored& b) { return a.score > b.score; });
@@ -218,33 +218,6 @@ class Search {
 };
 
 
-// How good a table is to play on from here, for choosing among tables to
-// deal the next row onto: completed suits and empty piles above all, then
-// every card turned up, then order among the face-up cards (a card on its
-// successor of the same suit is worth far more than on a foreign one).
-int Score(const Tables& t, const State& s) {
-  int v = s.GoalCards() * 40;
-  for (int p = 0; p < s.piles; ++p) {
-    const int b = s.start[p], e = s.start[p + 1];
-    if (b == e) {
-      v += 250;
-      continue;
-    }
-    int down = 0;
-    while (b + down < e && IsDown(s.card[b + down])) ++down;
-    // A pile's face-down cards cost more the more of them there are to dig.
-    if (down > 0) v -= 60 + down * 45;
-    for (int i = b + down + 1; i < e; ++i) {
-      const Card lo = s.card[i - 1], up = s.card[i];
-      if (t.Home(lo, up))
-        v += t.Key(lo) / 13 == t.Key(up) / 13 ? 30 : 6;
-      else
-        v -= 25;
-    }
-  }
-  return v;
-}
-
 // The winning search. Dealing a row cannot be taken back and is where most
 // deals are lost, so the search works stage by stage: between two deals it
 // explores the tableau moves best first, then deals onto the few best tables
@@ -266,11 +239,7 @@ class Staged {
       mStage = std::min<std::size_t>(std::size_t{2000} << std::min(pass, 12), mMaxStage);
       mDealt.clear();
       line.clear();
-      const bool won = Stage(root, pass, line);
-      if (std::getenv("LUMBRA_SOLVER_TRACE"))
-        std::fprintf(stderr, "pass %d stage %zu nodes %llu deepest %d\n", pass, mStage,
-                     static_cast<unsigned long long>(mNodes), mDeepest);
-      if (won) return Outcome::Win;
+      if (Stage(root, pass, line)) return Outcome::Win;
       if (mStopped) return Outcome::Stopped;
     }
   }
@@ -316,7 +285,6 @@ class Staged {
       State dealt;
     };
     std::vector<Candidate> best;
-    mDeepest = std::max(mDeepest, 100 - root.stockLen);
     {
       std::vector<Node> nodes;
       nodes.reserve(std::min<std::size_t>(mStage, 1 << 16));
@@ -335,7 +303,7 @@ class Staged {
       };
       judge(0);
       // The last stage has no later row to save for: it gets more room.
-      const std::size_t room = root.stockLen == 0 ? mStage * 8 : mStage;
+      const std::size_t room = root.stockLen == 0 ? mStage * 16 : mStage;
       while (!open.empty() && nodes.size() < room) {
         if ((++mTicks & 15) == 0 && Stopped()) return false;
         const uint32_t at = open.top().at;
@@ -386,7 +354,6 @@ class Staged {
   Clock::time_point mDeadline;
   std::size_t mMaxStage;
   std::size_t mStage = 0;
-  int mDeepest = 0;
   std::unordered_set<uint64_t> mDealt;
   std::vector<Move> mScratch;
   uint64_t mNodes = 0;
@@ -447,7 +414,7 @@ State Arranged(const State& s, const std::vector<Card>& unseen) {
 }
 
 // The best table reachable by tableau moves alone, stopping wherever a card
-// would turn up (what it shows is not known), judged by Eval. Answers the
+// would turn up (what it shows is not known), judged by Score. Answers the
 // first move of the way there, or nothing when no reachable table is better
 // than this one.
 std::optional<Move> Plan(const Tables& t, const State& root, uint64_t maxNodes, Clock::time_point deadline) {
@@ -461,7 +428,7 @@ std::optional<Move> Plan(const Tables& t, const State& root, uint64_t maxNodes, 
   Visited visited(std::size_t{8} << 20);
   visited.Insert(Hash(t, root));
   const int hidden = root.Hidden();
-  int bestScore = Eval(t, root);
+  int bestScore = Score(t, root);
   uint32_t best = 0;
   std::vector<Move> moves;
   MoveFilter f;
@@ -477,7 +444,7 @@ std::optional<Move> Plan(const Tables& t, const State& root, uint64_t maxNodes, 
       State c = nodes[at].s;
       ApplyMove(t, c, m);
       if (visited.Insert(Hash(t, c)) != Visited::Result::Added) continue;
-      const int score = Eval(t, c);
+      const int score = Score(t, c);
       // Beyond a turned-up card the table is guesswork: expand no further.
       nodes.push_back({c, static_cast<uint32_t>(at), m, c.Hidden() < hidden || c.Won()});
       if (score > bestScore) bestScore = score, best = static_cast<uint32_t>(nodes.size() - 1);
