@@ -18,7 +18,6 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -150,13 +149,16 @@ Row RunGame(const Game& g, int deals, double seconds, uint64_t nodes) {
 bool HonestGame(const GameRules& rules, int64_t n) {
   Engine e;
   e.Deal(rules, n);
-  std::set<std::string> seen;
+  std::vector<uint64_t> seen;
   for (int moves = 0; moves < 2000 && !e.Won(); ++moves) {
     const auto pos = Position::FromTable(e.table);
-    if (!pos || !seen.insert(pos->Text()).second) return false;
+    if (!pos) return false;
+    const uint64_t key = SeenKey(*pos);
+    if (std::find(seen.begin(), seen.end(), key) != seen.end()) return false;
     Budget b;
     b.seconds = 0.1;
-    const HintResult h = Hint(*pos, b, static_cast<uint64_t>(n * 7919 + moves));
+    const HintResult h = Hint(*pos, b, static_cast<uint64_t>(n * 7919 + moves), seen);
+    seen.push_back(key);
     if (h.source == HintResult::Source::None) return false;
     if (!ReplayMove(e.table, e.play, h.move)) return false;
   }

@@ -63,8 +63,9 @@ class Visited {
 
 // How good a table is to play on from here, for choosing among tables to
 // deal the next row onto: completed suits and empty piles above all, then
-// every card turned up, then order among the face-up cards (a card on its
-// successor of the same suit is worth far more than on a foreign one).
+// every card turned up, then order among the face-up cards: a card lying as
+// in a run that is lifted when complete (mostly on its successor of the same
+// suit) is worth far more than one merely on a card that takes it.
 constexpr int kGoalW = 40, kEmptyW = 250, kPileW = 60, kDownW = 45, kSameW = 50, kNatW = 6, kBreakW = 40;
 int Score(const Tables& t, const State& s) {
   int v = s.GoalCards() * kGoalW;
@@ -80,7 +81,7 @@ int Score(const Tables& t, const State& s) {
     for (int i = b + down + 1; i < e; ++i) {
       const Card lo = s.card[i - 1], up = s.card[i];
       if (t.Home(lo, up))
-        v += t.Key(lo) / 13 == t.Key(up) / 13 ? kSameW : kNatW;
+        v += t.Keeps(lo, up) ? kSameW : kNatW;
       else
         v -= kBreakW;
     }
@@ -413,11 +414,26 @@ State Arranged(const State& s, const std::vector<Card>& unseen) {
   return a;
 }
 
+// What the player has not seen, in an order that does not depend on where
+// those cards really lie.
+std::vector<Card> Unseen(const State& s) {
+  std::vector<Card> unseen;
+  for (int i = 0; i < s.start[s.piles]; ++i)
+    if (IsDown(s.card[i])) unseen.push_back(static_cast<Card>(Value(s.card[i])));
+  for (int i = s.StockBegin(); i < s.StockBegin() + s.stockLen; ++i)
+    unseen.push_back(static_cast<Card>(Value(s.card[i])));
+  std::sort(unseen.begin(), unseen.end());
+  return unseen;
+}
+
+uint64_t VisibleKey(const Tables& t, const State& s) { return Hash(t, Arranged(s, Unseen(s))); }
+
 // The best table reachable by tableau moves alone, stopping wherever a card
 // would turn up (what it shows is not known), judged by Score. Answers the
 // first move of the way there, or nothing when no reachable table is better
-// than this one.
-std::optional<Move> Plan(const Tables& t, const State& root, uint64_t maxNodes, Clock::time_point deadline) {
+// than this one. Tables in avoid (visible keys) are never passed through.
+std::optional<Move> Plan(const Tables& t, const State& root, const std::vector<uint64_t>& avoid,
+                         uint64_t maxNodes, Clock::time_point deadline) {
   struct Node {
     State s;
     uint32_t parent;
@@ -427,6 +443,7 @@ std::optional<Move> Plan(const Tables& t, const State& root, uint64_t maxNodes, 
   std::vector<Node> nodes{{root, 0, Move{}, false}};
   Visited visited(std::size_t{8} << 20);
   visited.Insert(Hash(t, root));
+  for (uint64_t k : avoid) visited.Insert(k);
   const int hidden = root.Hidden();
   int bestScore = Score(t, root);
   uint32_t best = 0;
@@ -443,10 +460,13 @@ std::optional<Move> Plan(const Tables& t, const State& root, uint64_t maxNodes, 
       if (m.kind == Move::Deal) continue;
       State c = nodes[at].s;
       ApplyMove(t, c, m);
+      // Without a card turned, root's arrangement of the unseen cards is
+      // still the table's own, so the keys compare with avoid's.
+      const bool turned = c.Hidden() < hidden;
       if (visited.Insert(Hash(t, c)) != Visited::Result::Added) continue;
       const int score = Score(t, c);
       // Beyond a turned-up card the table is guesswork: expand no further.
-      nodes.push_back({c, static_cast<uint32_t>(at), m, c.Hidden() < hidden || c.Won()});
+      nodes.push_back({c, static_cast<uint32_t>(at), m, turned || c.Won()});
       if (score > bestScore) bestScore = score, best = static_cast<uint32_t>(nodes.size() - 1);
     }
   }
@@ -457,30 +477,40 @@ std::optional<Move> Plan(const Tables& t, const State& root, uint64_t maxNodes, 
 
 }  // namespace
 
-HintResult Hint(const Position& position, const Budget& budget, uint64_t seed) {
+uint64_t SeenKey(const Position& position) { return VisibleKey(position.tables(), position.state()); }
+
+HintResult Hint(const Position& position, const Budget& budget, uint64_t seed, const std::vector<uint64_t>& seen) {
   const auto start = Clock::now();
   const auto deadline = start + std::chrono::duration_cast<Clock::duration>(
                                     std::chrono::duration<double>(budget.seconds));
   const Tables& t = position.tables();
   const State& s = position.state();
   HintResult h;
-  const std::vector<Move> legal = position.Moves();
+  std::vector<Move> legal = position.Moves();
   if (legal.empty()) return h;
+  const std::vector<Card> unseen = Unseen(s);
+  const State known = Arranged(s, unseen);
 
-  // What the player has not seen, in an order that does not depend on
-  // where those cards really lie.
-  std::vector<Card> unseen;
-  for (int i = 0; i < s.start[s.piles]; ++i)
-    if (IsDown(s.card[i])) unseen.push_back(static_cast<Card>(Value(s.card[i])));
-  for (int i = s.StockBegin(); i < s.StockBegin() + s.stockLen; ++i) unseen.push_back(static_cast<Card>(Value(s.card[i])));
-  std::sort(unseen.begin(), unseen.end());
+  // A move back to a table already seen in this game goes round in circles.
+  std::vector<uint64_t> avoid = seen;
+  avoid.push_back(VisibleKey(t, s));
+  std::sort(avoid.begin(), avoid.end());
+  auto beenThere = [&](const Move& m) {
+    State c = known;
+    ApplyMove(t, c, m);
+    return c.Hidden() == known.Hidden() && m.kind != Move::Deal &&
+           std::binary_search(avoid.begin(), avoid.end(), Hash(t, c));
+  };
+  std::vector<Move> fresh;
+  for (const Move& m : legal)
+    if (!beenThere(m)) fresh.push_back(m);
 
   // Each arrangement of the unseen cards is a deal the dealer could have
   // made; the move that starts a win in most of them is the one to play.
-  constexpr int kSamples = 8;
-  std::vector<int> votes(legal.size(), 0);
+  constexpr int kSamples = 6;
+  std::vector<int> votes(fresh.size(), 0);
   std::mt19937_64 rng(seed);
-  for (int k = 0; k < kSamples; ++k) {
+  for (int k = 0; k < kSamples && !fresh.empty(); ++k) {
     if (budget.cancel && budget.cancel->load()) return h;
     // Half the time goes to the samples, the rest to the plan below.
     const double left = budget.seconds / 2 - std::chrono::duration<double>(Clock::now() - start).count();
@@ -491,25 +521,26 @@ HintResult Hint(const Position& position, const Budget& budget, uint64_t seed) {
     b.seconds = budget.nodes > 0 ? 1e9 : left / (kSamples - k);
     b.memoryBytes = budget.memoryBytes / 2;
     b.cancel = budget.cancel;
-    b.nodes = budget.nodes / (2 * kSamples);
-    if (budget.nodes > 0 && b.nodes == 0) b.nodes = 1;
-    const SolveResult r = Solve(Position(t.rules, Arranged(s, order)), b);
+    b.nodes = std::max<uint64_t>(budget.nodes / (2 * kSamples), 1);
+    if (budget.nodes == 0) b.nodes = 0;
+    Staged search(t, b, Clock::now());
+    std::vector<Move> line;
     ++h.samples;
-    if (r.verdict != Verdict::Winnable || r.line.empty()) continue;
-    const auto it = std::find(legal.begin(), legal.end(), r.line.front());
-    if (it != legal.end()) ++votes[static_cast<std::size_t>(it - legal.begin())];
+    if (search.Run(Arranged(s, order), line) != Staged::Outcome::Win || line.empty()) continue;
+    const auto it = std::find(fresh.begin(), fresh.end(), line.front());
+    if (it != fresh.end()) ++votes[static_cast<std::size_t>(it - fresh.begin())];
   }
   const auto most = std::max_element(votes.begin(), votes.end());
-  if (*most > 0) {
+  if (most != votes.end() && *most > 0) {
     h.source = HintResult::Source::Samples;
-    h.move = legal[static_cast<std::size_t>(most - votes.begin())];
+    h.move = fresh[static_cast<std::size_t>(most - votes.begin())];
     h.wins = *most;
     return h;
   }
   // No arrangement won in time: the best-looking table within reach.
   const uint64_t planNodes = budget.nodes > 0 ? std::max<uint64_t>(budget.nodes / 2, 1) : 200000;
   const auto planDeadline = budget.nodes > 0 ? Clock::time_point::max() : deadline;
-  if (const auto m = Plan(t, Arranged(s, unseen), planNodes, planDeadline)) {
+  if (const auto m = Plan(t, known, avoid, planNodes, planDeadline)) {
     h.source = HintResult::Source::Plan;
     h.move = *m;
     return h;
@@ -520,7 +551,7 @@ HintResult Hint(const Position& position, const Budget& budget, uint64_t seed) {
     return h;
   }
   h.source = HintResult::Source::AnyMove;
-  h.move = legal.front();
+  h.move = fresh.empty() ? legal.front() : fresh.front();
   return h;
 }
 
