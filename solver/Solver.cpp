@@ -290,32 +290,33 @@ class Staged {
       std::vector<Node> nodes;
       nodes.reserve(std::min<std::size_t>(mStage, 1 << 16));
       nodes.push_back(Node{root, 0, Move{}});
-      std::unordered_set<uint64_t> seen;
-      seen.insert(Hash(mT, root));
+      // The last stage has no later row to save for: it gets more room.
+      const std::size_t room = root.stockLen == 0 ? mStage * 16 : mStage;
+      Visited seen(room * 8 * 4 + (std::size_t{8} << 10));
+      seen.Insert(Hash(mT, root));
       std::priority_queue<Open> open;
       std::vector<Open> scored;
       open.push(Open{Score(mT, root), 0});
       auto judge = [&](uint32_t id) {
         // The next row is known: a table is judged as it will be once dealt.
+        // Only the tables expanded are judged; the others looked worse.
         if (root.stockLen == 0) return;
         State d = nodes[id].s;
         ApplyMove(mT, d, Move{Move::Deal, 0, 0, 0});
         scored.push_back(Open{Score(mT, d), id});
       };
-      judge(0);
-      // The last stage has no later row to save for: it gets more room.
-      const std::size_t room = root.stockLen == 0 ? mStage * 16 : mStage;
       while (!open.empty() && nodes.size() < room) {
         if ((++mTicks & 15) == 0 && Stopped()) return false;
         const uint32_t at = open.top().at;
         open.pop();
         ++mNodes;
+        judge(at);
         GenerateMoves(mT, nodes[at].s, WinFilter(), mScratch);
         for (const Move& m : mScratch) {
           if (m.kind == Move::Deal) continue;
           State c = nodes[at].s;
           ApplyMove(mT, c, m);
-          if (!seen.insert(Hash(mT, c)).second) continue;
+          if (seen.Insert(Hash(mT, c)) != Visited::Result::Added) continue;
           nodes.push_back(Node{c, at, m});
           const auto id = static_cast<uint32_t>(nodes.size() - 1);
           if (c.Won()) {
@@ -323,7 +324,6 @@ class Staged {
             return true;
           }
           open.push(Open{Score(mT, c), id});
-          judge(id);
         }
       }
       if (root.stockLen == 0) return false;
@@ -380,7 +380,7 @@ SolveResult Solve(const Position& position, const Budget& budget) {
   };
   // First the proof, with every move that could matter: small tables are
   // settled at once, either way. A whole deal does not fit in its share.
-  constexpr uint64_t kProofNodes = 20000;
+  constexpr uint64_t kProofNodes = 4000;
   {
     Budget share = budget;
     share.nodes = budget.nodes > 0 ? std::min(budget.nodes, kProofNodes) : kProofNodes;
