@@ -9,6 +9,7 @@
 // The honest player, playing Hint alone at 0.1 s a move without undo:
 //   build/bench/bench_solver --honest 100 [--json FILE]
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -86,6 +87,14 @@ double PeakMb() {
   return static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 
+// The processor time this thread has used: on a shared machine the honest
+// measure of a solve's cost, beside the wall-clock time the player waits.
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 double Quantile(std::vector<double> v, double q) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
@@ -96,7 +105,7 @@ double Quantile(std::vector<double> v, double q) {
 struct Row {
   std::string game;
   int deals = 0, winnable = 0, lost = 0, unknown = 0, replayed = 0;
-  double median = 0, p95 = 0, peak = 0;
+  double median = 0, p95 = 0, peak = 0, medianCpu = 0, p95Cpu = 0;
   std::vector<int64_t> lostDeals, failedReplays;
 };
 
@@ -114,7 +123,7 @@ bool Replays(Engine& e, Position pos, const std::vector<Move>& line) {
 Row RunGame(const Game& g, int deals, double seconds, uint64_t nodes) {
   Row row;
   row.game = g.name;
-  std::vector<double> times;
+  std::vector<double> times, cpu;
   Engine e;
   for (int64_t n = 1; n <= deals; ++n) {
     e.Deal(g.rules, n);
@@ -123,7 +132,9 @@ Row RunGame(const Game& g, int deals, double seconds, uint64_t nodes) {
     Budget b;
     b.seconds = seconds;
     b.nodes = nodes;
+    const double cpuStart = CpuSeconds();
     const SolveResult r = Solve(*pos, b);
+    cpu.push_back(CpuSeconds() - cpuStart);
     times.push_back(r.seconds);
     ++row.deals;
     switch (r.verdict) {
@@ -140,6 +151,8 @@ Row RunGame(const Game& g, int deals, double seconds, uint64_t nodes) {
   }
   row.median = Quantile(times, 0.5);
   row.p95 = Quantile(times, 0.95);
+  row.medianCpu = Quantile(cpu, 0.5);
+  row.p95Cpu = Quantile(cpu, 0.95);
   row.peak = PeakMb();
   return row;
 }
@@ -166,12 +179,12 @@ bool HonestGame(const GameRules& rules, int64_t n) {
 }
 
 void PrintRows(const std::vector<Row>& rows) {
-  std::printf("%-24s %6s %9s %6s %8s %9s %9s %8s %8s\n", "game", "deals", "winnable", "lost",
-              "unknown", "replayed", "median_s", "p95_s", "peak_mb");
+  std::printf("%-24s %6s %9s %6s %8s %9s %9s %8s %8s %8s %8s\n", "game", "deals", "winnable", "lost",
+              "unknown", "replayed", "median_s", "p95_s", "cpu_med", "cpu_p95", "peak_mb");
   for (const Row& r : rows) {
-    std::printf("%-24s %6d %8.1f%% %6d %8d %9d %9.3f %8.3f %8.1f\n", r.game.c_str(), r.deals,
+    std::printf("%-24s %6d %8.1f%% %6d %8d %9d %9.3f %8.3f %8.3f %8.3f %8.1f\n", r.game.c_str(), r.deals,
                 r.deals ? 100.0 * r.winnable / r.deals : 0.0, r.lost, r.unknown, r.replayed,
-                r.median, r.p95, r.peak);
+                r.median, r.p95, r.medianCpu, r.p95Cpu, r.peak);
     if (!r.lostDeals.empty()) {
       std::printf("  claimed lost:");
       for (int64_t n : r.lostDeals) std::printf(" %lld", static_cast<long long>(n));
@@ -192,7 +205,8 @@ void WriteJson(const std::string& file, const std::vector<Row>& rows) {
     const Row& r = rows[i];
     out << "  {\"game\": \"" << r.game << "\", \"deals\": " << r.deals << ", \"winnable\": " << r.winnable
         << ", \"lost\": " << r.lost << ", \"unknown\": " << r.unknown << ", \"replayed\": " << r.replayed
-        << ", \"median_s\": " << r.median << ", \"p95_s\": " << r.p95 << ", \"peak_mb\": " << r.peak
+        << ", \"median_s\": " << r.median << ", \"p95_s\": " << r.p95 << ", \"median_cpu_s\": " << r.medianCpu
+        << ", \"p95_cpu_s\": " << r.p95Cpu << ", \"peak_mb\": " << r.peak
         << ", \"lost_deals\": [";
     for (std::size_t k = 0; k < r.lostDeals.size(); ++k) out << (k ? ", " : "") << r.lostDeals[k];
     out << "]}" << (i + 1 < rows.size() ? "," : "") << "\n";
@@ -234,7 +248,12 @@ int main(int argc, char** argv) {
     for (const char* name : {"Spider Two Suit", "Spider"}) {
       if (!only.empty() && only != name) continue;
       int won = 0;
-      for (int64_t n = 1; n <= honest; ++n) won += HonestGame(cCustom::StandardRules(name), n) ? 1 : 0;
+      for (int64_t n = 1; n <= honest; ++n) {
+        const bool w = HonestGame(cCustom::StandardRules(name), n);
+        won += w ? 1 : 0;
+        std::fprintf(stderr, "%s deal %lld %s (%d of %lld won)\n", name, static_cast<long long>(n),
+                     w ? "won" : "lost", won, static_cast<long long>(n));
+      }
       std::printf("honest %-18s %4d deals %4d won %6.1f%%\n", name, honest, won, 100.0 * won / honest);
       std::fflush(stdout);
       out << (first ? "" : ",\n") << "  {\"game\": \"" << name << "\", \"deals\": " << honest

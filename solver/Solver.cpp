@@ -245,6 +245,18 @@ class Staged {
     }
   }
 
+  // Up to the next row only: the line to the table that looks best once
+  // the row is dealt (empty when none beats root), or to a win.
+  std::vector<Move> BestStage(const State& root, std::size_t room, bool& won) {
+    std::vector<Node> nodes;
+    std::vector<Open> scored;
+    const uint32_t win = Explore(root, room, nodes, scored);
+    won = win != kNoWin;
+    if (won) return LineTo(nodes, win);
+    const auto best = std::max_element(scored.begin(), scored.end());
+    return best == scored.end() ? std::vector<Move>{} : LineTo(nodes, best->at);
+  }
+
   uint64_t Nodes() const { return mNodes; }
   bool Cancelled() const { return mCancelled; }
 
@@ -277,63 +289,71 @@ class Staged {
 
   // Explores the tableau moves from root; on a win, line holds the moves
   // from root to it.
+  static constexpr uint32_t kNoWin = 0xffffffffU;
+
+  // The tableau moves from root, best first, within room tables. Answers
+  // the node of a won table, or kNoWin with every expanded table in scored:
+  // judged as it will be once the next row is dealt, or as it stands when
+  // the stock is empty.
+  uint32_t Explore(const State& root, std::size_t room, std::vector<Node>& nodes, std::vector<Open>& scored) {
+    nodes.reserve(std::min<std::size_t>(room, 1 << 16));
+    nodes.push_back(Node{root, 0, Move{}});
+    Visited seen(room * 8 * 4 + (std::size_t{8} << 10));
+    seen.Insert(Hash(mT, root));
+    std::priority_queue<Open> open;
+    open.push(Open{Score(mT, root), 0});
+    auto judge = [&](uint32_t id) {
+      // Only the tables expanded are judged; the others looked worse.
+      State d = nodes[id].s;
+      if (d.stockLen > 0) ApplyMove(mT, d, Move{Move::Deal, 0, 0, 0});
+      scored.push_back(Open{Score(mT, d), id});
+    };
+    while (!open.empty() && nodes.size() < room) {
+      if ((++mTicks & 15) == 0 && Stopped()) break;
+      const uint32_t at = open.top().at;
+      open.pop();
+      ++mNodes;
+      judge(at);
+      GenerateMoves(mT, nodes[at].s, WinFilter(), mScratch);
+      for (const Move& m : mScratch) {
+        if (m.kind == Move::Deal) continue;
+        State c = nodes[at].s;
+        ApplyMove(mT, c, m);
+        if (seen.Insert(Hash(mT, c)) != Visited::Result::Added) continue;
+        nodes.push_back(Node{c, at, m});
+        const auto id = static_cast<uint32_t>(nodes.size() - 1);
+        if (c.Won()) return id;
+        open.push(Open{Score(mT, c), id});
+      }
+    }
+    return kNoWin;
+  }
+
   // Tables dealt onto are taken best first; taking the i-th best spends i
   // of the discrepancies the pass allows along the whole line.
   bool Stage(const State& root, int discrepancies, std::vector<Move>& line) {
     struct Candidate {
-      int score;
       std::vector<Move> line;
       State dealt;
     };
     std::vector<Candidate> best;
     {
       std::vector<Node> nodes;
-      nodes.reserve(std::min<std::size_t>(mStage, 1 << 16));
-      nodes.push_back(Node{root, 0, Move{}});
-      // The last stage has no later row to save for: it gets more room.
-      const std::size_t room = root.stockLen == 0 ? mStage * 16 : mStage;
-      Visited seen(room * 8 * 4 + (std::size_t{8} << 10));
-      seen.Insert(Hash(mT, root));
-      std::priority_queue<Open> open;
       std::vector<Open> scored;
-      open.push(Open{Score(mT, root), 0});
-      auto judge = [&](uint32_t id) {
-        // The next row is known: a table is judged as it will be once dealt.
-        // Only the tables expanded are judged; the others looked worse.
-        if (root.stockLen == 0) return;
-        State d = nodes[id].s;
-        ApplyMove(mT, d, Move{Move::Deal, 0, 0, 0});
-        scored.push_back(Open{Score(mT, d), id});
-      };
-      while (!open.empty() && nodes.size() < room) {
-        if ((++mTicks & 15) == 0 && Stopped()) return false;
-        const uint32_t at = open.top().at;
-        open.pop();
-        ++mNodes;
-        judge(at);
-        GenerateMoves(mT, nodes[at].s, WinFilter(), mScratch);
-        for (const Move& m : mScratch) {
-          if (m.kind == Move::Deal) continue;
-          State c = nodes[at].s;
-          ApplyMove(mT, c, m);
-          if (seen.Insert(Hash(mT, c)) != Visited::Result::Added) continue;
-          nodes.push_back(Node{c, at, m});
-          const auto id = static_cast<uint32_t>(nodes.size() - 1);
-          if (c.Won()) {
-            line = LineTo(nodes, id);
-            return true;
-          }
-          open.push(Open{Score(mT, c), id});
-        }
+      // The last stage has no later row to save for: it gets more room.
+      const uint32_t won = Explore(root, root.stockLen == 0 ? mStage * 16 : mStage, nodes, scored);
+      if (won != kNoWin) {
+        line = LineTo(nodes, won);
+        return true;
       }
-      if (root.stockLen == 0) return false;
+      if (mStopped || root.stockLen == 0) return false;
       std::sort(scored.begin(), scored.end(), [](const Open& a, const Open& b) { return b < a; });
       for (const Open& o : scored) {
         if (static_cast<int>(best.size()) > discrepancies) break;
         State d = nodes[o.at].s;
         ApplyMove(mT, d, Move{Move::Deal, 0, 0, 0});
         if (!mDealt.insert(Hash(mT, d)).second) continue;
-        best.push_back(Candidate{o.score, LineTo(nodes, o.at), d});
+        best.push_back(Candidate{LineTo(nodes, o.at), d});
       }
     }
     for (std::size_t i = 0; i < best.size(); ++i) {
@@ -506,9 +526,11 @@ HintResult Hint(const Position& position, const Budget& budget, uint64_t seed, c
     if (!beenThere(m)) fresh.push_back(m);
 
   // Each arrangement of the unseen cards is a deal the dealer could have
-  // made; the move that starts a win in most of them is the one to play.
-  constexpr int kSamples = 6;
-  std::vector<int> votes(fresh.size(), 0);
+  // made. In each, the search sees every card up to the next row and finds
+  // the best table to deal onto; its first move gets a vote, a hundred when
+  // the line wins. No move at all votes for the row.
+  constexpr int kSamples = 6, kWinVotes = 100;
+  std::vector<int> votes(fresh.size(), 0), wins(fresh.size(), 0);
   std::mt19937_64 rng(seed);
   for (int k = 0; k < kSamples && !fresh.empty(); ++k) {
     if (budget.cancel && budget.cancel->load()) return h;
@@ -521,20 +543,23 @@ HintResult Hint(const Position& position, const Budget& budget, uint64_t seed, c
     b.seconds = budget.nodes > 0 ? 1e9 : left / (kSamples - k);
     b.memoryBytes = budget.memoryBytes / 2;
     b.cancel = budget.cancel;
-    b.nodes = std::max<uint64_t>(budget.nodes / (2 * kSamples), 1);
-    if (budget.nodes == 0) b.nodes = 0;
+    const std::size_t room = budget.nodes > 0 ? std::max<std::size_t>(budget.nodes / (2 * kSamples), 2) : 50000;
     Staged search(t, b, Clock::now());
-    std::vector<Move> line;
+    bool won = false;
+    const std::vector<Move> line = search.BestStage(Arranged(s, order), room, won);
     ++h.samples;
-    if (search.Run(Arranged(s, order), line) != Staged::Outcome::Win || line.empty()) continue;
-    const auto it = std::find(fresh.begin(), fresh.end(), line.front());
-    if (it != fresh.end()) ++votes[static_cast<std::size_t>(it - fresh.begin())];
+    const Move first = line.empty() ? Move{Move::Deal, 0, 0, 0} : line.front();
+    const auto it = std::find(fresh.begin(), fresh.end(), first);
+    if (it == fresh.end()) continue;
+    const auto i = static_cast<std::size_t>(it - fresh.begin());
+    votes[i] += won ? kWinVotes : 1;
+    wins[i] += won ? 1 : 0;
   }
   const auto most = std::max_element(votes.begin(), votes.end());
   if (most != votes.end() && *most > 0) {
     h.source = HintResult::Source::Samples;
     h.move = fresh[static_cast<std::size_t>(most - votes.begin())];
-    h.wins = *most;
+    h.wins = wins[static_cast<std::size_t>(most - votes.begin())];
     return h;
   }
   // No arrangement won in time: the best-looking table within reach.

@@ -284,15 +284,13 @@ void SolverTest::hintAvoidsSeenTables() {
   Budget b;
   b.nodes = 2000;
   const HintResult first = Hint(p, b, 5);
-  QCOMPARE(int(first.source), int(HintResult::Source::Plan));
+  QCOMPARE(first.move.from, uint8_t{0});
+  QVERIFY(first.move.to == 1 || first.move.to == 2);
   Position there = p;
   QVERIFY(there.Play(first.move));
   const HintResult second = Hint(p, b, 5, {SeenKey(there)});
-  QCOMPARE(int(second.source), int(HintResult::Source::Plan));
-  QVERIFY(!(second.move == first.move));
-  Position other = p;
-  QVERIFY(other.Play(second.move));
-  QVERIFY(SeenKey(other) != SeenKey(there));
+  const Move other{Move::Run, 0, static_cast<uint8_t>(3 - first.move.to), 1};
+  QCOMPARE(MoveText(second.move), MoveText(other));
 }
 
 void SolverTest::hintNeverGoesBack_data() {
