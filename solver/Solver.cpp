@@ -229,7 +229,9 @@ class Staged {
   Staged(const Tables& t, const Budget& b, Clock::time_point start)
       : mT(t), mBudget(b), mDeadline(start + std::chrono::duration_cast<Clock::duration>(
                                                   std::chrono::duration<double>(b.seconds))) {
-    mMaxStage = std::max<std::size_t>(mBudget.memoryBytes / 2 / (sizeof(Node) + 24), 256);
+    // A stage holds its tables, their keys (at most a quarter full), the
+    // open queue and the judged list.
+    mMaxStage = std::max<std::size_t>(mBudget.memoryBytes / 10 * 7 / (sizeof(Node) + 32 + 2 * sizeof(Open)), 256);
   }
 
   enum class Outcome { Win, Stopped };
@@ -296,7 +298,8 @@ class Staged {
   // judged as it will be once the next row is dealt, or as it stands when
   // the stock is empty.
   uint32_t Explore(const State& root, std::size_t room, std::vector<Node>& nodes, std::vector<Open>& scored) {
-    nodes.reserve(std::min<std::size_t>(room, 1 << 16));
+    room = std::min(room, mMaxStage);
+    nodes.reserve(room);
     nodes.push_back(Node{root, 0, Move{}});
     Visited seen(room * 8 * 4 + (std::size_t{8} << 10));
     seen.Insert(Hash(mT, root));
@@ -320,6 +323,7 @@ class Staged {
         State c = nodes[at].s;
         ApplyMove(mT, c, m);
         if (seen.Insert(Hash(mT, c)) != Visited::Result::Added) continue;
+        if (nodes.size() == room) break;
         nodes.push_back(Node{c, at, m});
         const auto id = static_cast<uint32_t>(nodes.size() - 1);
         if (c.Won()) return id;
