@@ -5,7 +5,8 @@
 //   bash scripts/build.sh && nice build/bench/bench_solver [--deals N] [--json FILE]
 //       [--game NAME] [--seconds S] [--nodes N]
 // --nodes caps the positions a solve may visit, which makes a run repeat
-// itself exactly whatever else the machine is doing.
+// itself exactly whatever else the machine is doing; --cpu counts the
+// seconds in processor time, for a fair budget on a busy machine.
 // The honest player, playing Hint alone at 0.1 s a move without undo:
 //   build/bench/bench_solver --honest 100 [--json FILE]
 #include <sys/resource.h>
@@ -120,7 +121,7 @@ bool Replays(Engine& e, Position pos, const std::vector<Move>& line) {
   return e.Won();
 }
 
-Row RunGame(const Game& g, int deals, double seconds, uint64_t nodes) {
+Row RunGame(const Game& g, int deals, double seconds, uint64_t nodes, bool processorTime) {
   Row row;
   row.game = g.name;
   std::vector<double> times, cpu;
@@ -132,6 +133,7 @@ Row RunGame(const Game& g, int deals, double seconds, uint64_t nodes) {
     Budget b;
     b.seconds = seconds;
     b.nodes = nodes;
+    b.processorTime = processorTime;
     const double cpuStart = CpuSeconds();
     const SolveResult r = Solve(*pos, b);
     cpu.push_back(CpuSeconds() - cpuStart);
@@ -220,6 +222,7 @@ void WriteJson(const std::string& file, const std::vector<Row>& rows) {
 int main(int argc, char** argv) {
   int deals = 1000, honest = 0;
   uint64_t nodes = 0;
+  bool cpu = false;
   double seconds = 10.0;
   std::string json, only;
   for (int i = 1; i < argc; ++i) {
@@ -230,9 +233,10 @@ int main(int argc, char** argv) {
     else if (a == "--game" && hasValue) only = argv[++i];
     else if (a == "--seconds" && hasValue) seconds = std::atof(argv[++i]);
     else if (a == "--honest" && hasValue) honest = std::atoi(argv[++i]);
+    else if (a == "--cpu") cpu = true;
     else if (a == "--nodes" && hasValue) nodes = std::strtoull(argv[++i], nullptr, 10);
     else {
-      std::cerr << "usage: bench_solver [--deals N] [--json FILE] [--game NAME] [--seconds S] [--nodes N] [--honest N]\n";
+      std::cerr << "usage: bench_solver [--deals N] [--json FILE] [--game NAME] [--seconds S] [--cpu] [--nodes N] [--honest N]\n";
       return 2;
     }
   }
@@ -267,7 +271,7 @@ int main(int argc, char** argv) {
   for (const Game& g : Games()) {
     if (!only.empty() && only != g.name) continue;
     const int n = std::max(1, deals * g.share / 1000);
-    rows.push_back(RunGame(g, n, seconds, nodes));
+    rows.push_back(RunGame(g, n, seconds, nodes, cpu));
     std::fprintf(stderr, "%s done\n", g.name.c_str());
   }
   PrintRows(rows);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <chrono>
+#include <ctime>
 #include <limits>
 #include <queue>
 #include <random>
@@ -13,6 +14,23 @@ namespace lumbra::solver {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// When the budget's time is up, on the wall clock or in processor time.
+class Deadline {
+ public:
+  Deadline(const Budget& b, Clock::time_point start)
+      : mCpu(b.processorTime),
+        mWall(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(b.seconds))),
+        mCpuEnd(static_cast<double>(std::clock()) / CLOCKS_PER_SEC + b.seconds) {}
+  bool Passed() const {
+    return mCpu ? static_cast<double>(std::clock()) / CLOCKS_PER_SEC >= mCpuEnd : Clock::now() >= mWall;
+  }
+
+ private:
+  bool mCpu;
+  Clock::time_point mWall;
+  double mCpuEnd;
+};
 
 // The positions seen, as 64-bit keys in an open-addressed table that grows
 // up to its memory share and then reports itself full.
@@ -101,8 +119,7 @@ MoveFilter ProofFilter(const State& s) { return MoveFilter{true, s.stockLen > 0,
 class Search {
  public:
   Search(const Tables& t, const Budget& b, Clock::time_point start)
-      : mT(t), mBudget(b), mDeadline(start + std::chrono::duration_cast<Clock::duration>(
-                                                  std::chrono::duration<double>(b.seconds))) {}
+      : mT(t), mBudget(b), mDeadline(b, start) {}
 
   enum class Outcome { Win, Exhausted, Incomplete, Stopped };
 
@@ -172,7 +189,7 @@ class Search {
       return true;
     }
     if (mBudget.nodes > 0 && mNodes >= mBudget.nodes) return true;
-    return Clock::now() >= mDeadline;
+    return mDeadline.Passed();
   }
 
   void Push(const State& s, const Move& via, bool stageRoot, bool proof) {
@@ -207,7 +224,7 @@ class Search {
 
   const Tables& mT;
   const Budget& mBudget;
-  Clock::time_point mDeadline;
+  Deadline mDeadline;
   std::vector<Frame> mStack;
   std::vector<Scored> mMoves;
   std::vector<Move> mScratch;
@@ -227,8 +244,7 @@ class Search {
 class Staged {
  public:
   Staged(const Tables& t, const Budget& b, Clock::time_point start)
-      : mT(t), mBudget(b), mDeadline(start + std::chrono::duration_cast<Clock::duration>(
-                                                  std::chrono::duration<double>(b.seconds))) {
+      : mT(t), mBudget(b), mDeadline(b, start) {
     // A stage holds its tables, their keys (at most a quarter full), the
     // open queue and the judged list.
     mMaxStage = std::max<std::size_t>(mBudget.memoryBytes / 10 * 7 / (sizeof(Node) + 32 + 2 * sizeof(Open)), 256);
@@ -285,7 +301,7 @@ class Staged {
     if (mStopped) return true;
     if (mBudget.cancel && mBudget.cancel->load(std::memory_order_relaxed)) mCancelled = mStopped = true;
     if (mBudget.nodes > 0 && mNodes >= mBudget.nodes) mStopped = true;
-    if (Clock::now() >= mDeadline) mStopped = true;
+    if (mDeadline.Passed()) mStopped = true;
     return mStopped;
   }
 
@@ -376,7 +392,7 @@ class Staged {
 
   const Tables& mT;
   const Budget& mBudget;
-  Clock::time_point mDeadline;
+  Deadline mDeadline;
   std::size_t mMaxStage;
   std::size_t mStage = 0;
   std::unordered_set<uint64_t> mDealt;

@@ -18,6 +18,10 @@ struct Budget {
   // Positions a search may visit, 0 for no limit. A limit instead of the
   // clock makes the answer the same on every run.
   uint64_t nodes = 0;
+  // Count seconds in the processor time of the whole program rather than on
+  // the wall clock: for measuring the solver on a machine shared with other
+  // work, with nothing else running in the program.
+  bool processorTime = false;
   // Set from another thread to stop the search; it answers Unknown within
   // a few milliseconds.
   const std::atomic<bool>* cancel = nullptr;
