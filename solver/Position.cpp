@@ -61,7 +61,6 @@ bool Accepts(const Tables& t, const State& s, int q, Card c) {
   return s.Len(q) == 0 ? t.FillsEmpty(c) : t.Home(s.card[s.Top(q)], c);
 }
 
-
 bool Liftable(const Tables& t, const State& s, int p) {
   if (s.Len(p) < 13) return false;
   const int top = s.Top(p);
@@ -139,8 +138,8 @@ void GenerateMoves(const Tables& t, const State& s, const MoveFilter& f, std::ve
     int idle = -1;
     auto isIdle = [&] {
       if (idle < 0)
-        idle = !f.idleShuffles && under >= s.start[m.from] && !IsDown(s.card[under]) &&
-               t.Home(s.card[under], c) && !partnered(m.from, s.card[under]);
+        idle = !f.idleShuffles && under >= s.start[m.from] && !IsDown(s.card[under]) && t.Home(s.card[under], c) &&
+               !partnered(m.from, s.card[under]);
       return idle == 1;
     };
     for (int q = 0; q < s.piles; ++q) {
@@ -161,8 +160,7 @@ void GenerateMoves(const Tables& t, const State& s, const MoveFilter& f, std::ve
     for (int k = top;; --k) {
       const Card c = s.card[k];
       const bool below = k > s.start[p];
-      const bool split = !f.splitRuns && below && !IsDown(s.card[k - 1]) &&
-                         t.Keeps(s.card[k - 1], c);
+      const bool split = !f.splitRuns && below && !IsDown(s.card[k - 1]) && t.Keeps(s.card[k - 1], c);
       const bool whole = !f.wholePileToEmpty && !below;
       targets(Move{Move::Run, static_cast<uint8_t>(p), 0, static_cast<uint8_t>(top - k + 1)}, c, split, whole);
       if (!t.rules.multiMove || !below) break;
