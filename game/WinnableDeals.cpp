@@ -7,26 +7,13 @@
 
 namespace lumbra {
 
-namespace {
-
-// Nothing is shown and no game runs: the deal is only laid out to be read.
-class UnseenHost : public TableHost {
- public:
-  bool GameRunning() const override { return false; }
-};
-
-}  // namespace
-
 solver::Verdict DealVerdict(const GameRules& rules, const DealNumber& number, const solver::Budget& budget) {
-  UnseenHost host;
+  // A table without hosts shows nothing and runs no game: the deal is only
+  // laid out to be read.
   cGames games;
-  cArray table{games, host};
+  cArray table{games};
   cCustom::Load(games, rules);
-  table.Init(number);
-  table.AssignCards();
-  table.NewJournal();
-  table.BuildAndDeal();
-  table.AfterMove();
+  table.NewDeal(number);
   const auto position = solver::Position::FromTable(table);
   if (!position) return solver::Verdict::Unknown;
   return solver::Solve(*position, budget).verdict;

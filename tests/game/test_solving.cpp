@@ -23,11 +23,23 @@ namespace {
 
 constexpr int kWait = 20000;  // ms: generous, the machine is shared
 
-const GameRules kOneSuit = cCustom::StandardRules("Spider Single Suit");
+const GameRules kSingleSuitRules = cCustom::StandardRules("Spider Single Suit");
 // Three piles of one suit, any card fills a space.
-const GameRules kThreePiles{3, 3, 0, 13, 3, 0, 0};
+const GameRules kThreePiles{.HomeOrder = kDownSameSuit,
+                            .MultiOrder = kDownSameSuit,
+                            .GoalOrder = kUpSameSuit,
+                            .Space = kAnyCard,
+                            .Piles = 3,
+                            .Ak = 0,
+                            .Suits = kOneSuit};
 // Three piles, only an Ace fills a space.
-const GameRules kAcesFill{3, 3, 0, 0, 3, 0, 0};
+const GameRules kAcesFill{.HomeOrder = kDownSameSuit,
+                          .MultiOrder = kDownSameSuit,
+                          .GoalOrder = kUpSameSuit,
+                          .Space = kAce,
+                          .Piles = 3,
+                          .Ak = 0,
+                          .Suits = kOneSuit};
 
 // Winnable, but dealing the row first loses it: the dealt cards bury the
 // Ace and the Two for good.
@@ -97,7 +109,8 @@ void SolvingTest::verdictOfHandMadeTables_data() {
   QTest::addColumn<GameRules>("rules");
   QTest::addColumn<QStringList>("layout");
   QTest::addColumn<int>("verdict");
-  QTest::newRow("ace onto its run") << kOneSuit << QStringList{"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: AS"}
+  QTest::newRow("ace onto its run") << kSingleSuitRules
+                                    << QStringList{"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: AS"}
                                     << int(State::Winnable);
   QTest::newRow("ace locked under its run")
       << kAcesFill << QStringList{"H0: AS KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: 5S", "H2: 6S"} << int(State::Lost);
@@ -181,7 +194,7 @@ void SolvingTest::anotherLineForgetsTheOldOne() {
 
 void SolvingTest::hintNamesTheMoveAndMakesNone() {
   Engine e;
-  Lay(e, kOneSuit, {"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H3: AS"});
+  Lay(e, kSingleSuitRules, {"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H3: AS"});
   const std::string before = e.Pile(Home, 0) + "|" + e.Pile(Home, 3);
   SolverWorker worker;
   HintAsker asker(worker);
@@ -195,7 +208,7 @@ void SolvingTest::hintNamesTheMoveAndMakesNone() {
 
 void SolvingTest::hintForAnOldTableIsDropped() {
   Engine e;
-  Lay(e, kOneSuit, {"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H3: AS"});
+  Lay(e, kSingleSuitRules, {"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H3: AS"});
   SolverWorker worker;
   HintAsker asker(worker);
   bool shown = false;
@@ -215,11 +228,11 @@ void SolvingTest::hintForAnOldTableIsDropped() {
 void SolvingTest::winnableSearchGivesAProvedNumber() {
   std::atomic<int64_t> next{1};
   const auto draw = [&] { return DealNumber::FromNumber(next++); };
-  const auto found = FindWinnableDeal(kOneSuit, draw, {}, nullptr);
+  const auto found = FindWinnableDeal(kSingleSuitRules, draw, {}, nullptr);
   QVERIFY(found);
   solver::Budget budget;
   budget.seconds = 30;
-  QCOMPARE(int(DealVerdict(kOneSuit, *found, budget)), int(solver::Verdict::Winnable));
+  QCOMPARE(int(DealVerdict(kSingleSuitRules, *found, budget)), int(solver::Verdict::Winnable));
 }
 
 void SolvingTest::searchThatProvesNothingGivesUp() {
@@ -242,18 +255,18 @@ void SolvingTest::preparedNumberIsForItsGameOnly() {
   SolverWorker worker;
   std::atomic<int64_t> next{10};
   WinnableDeals deals(worker, [&](int16_t) { return DealNumber::FromNumber(next++); });
-  deals.Prepare(kOneSuit, 5);
+  deals.Prepare(kSingleSuitRules, 5);
   QTRY_VERIFY_WITH_TIMEOUT(!worker.Busy(SolverWorker::Lane::Deal), kWait);
-  QVERIFY(!deals.Take(kOneSuit, 4));
+  QVERIFY(!deals.Take(kSingleSuitRules, 4));
   QVERIFY(!deals.Take(cCustom::StandardRules("Spider Two Suit"), 5));
-  const auto number = deals.Take(kOneSuit, 5);
+  const auto number = deals.Take(kSingleSuitRules, 5);
   QVERIFY(number);
-  QVERIFY(!deals.Take(kOneSuit, 5));  // taken: the next game gets another
+  QVERIFY(!deals.Take(kSingleSuitRules, 5));  // taken: the next game gets another
 
   // Asked for while nothing is ready, the number comes when found.
   std::optional<DealNumber> asked;
   bool answered = false;
-  deals.Request(kOneSuit, 5, [&](std::optional<DealNumber> n) {
+  deals.Request(kSingleSuitRules, 5, [&](std::optional<DealNumber> n) {
     asked = n;
     answered = true;
   });
@@ -262,7 +275,7 @@ void SolvingTest::preparedNumberIsForItsGameOnly() {
   QVERIFY(asked);
   solver::Budget budget;
   budget.seconds = 30;
-  QCOMPARE(int(DealVerdict(kOneSuit, *asked, budget)), int(solver::Verdict::Winnable));
+  QCOMPARE(int(DealVerdict(kSingleSuitRules, *asked, budget)), int(solver::Verdict::Winnable));
 }
 
 QTEST_GUILESS_MAIN(SolvingTest)
