@@ -49,7 +49,8 @@ void PlaceBy(QWidget* window, const QWidget* owner, Where where) {
 }  // namespace
 
 QPoint CentredOver(const QRect& owner, const QSize& frame, const QRect& screen) {
-  const QPoint at = owner.topLeft() + QPoint((owner.width() - frame.width()) / 2, (owner.height() - frame.height()) / 2);
+  const QPoint at =
+      owner.topLeft() + QPoint((owner.width() - frame.width()) / 2, (owner.height() - frame.height()) / 2);
   return screen.isEmpty() ? at : OnScreen(at, frame, screen);
 }
 
