@@ -77,7 +77,7 @@ int main(int argc, char* argv[]) {
     main = std::make_unique<lumbra::frmMain>(*services);
     if (trace) trace->WatchFirstPaint(main.get(), "main");
     main->show();
-    main->ShowSelection();
+    main->ShowStart();
   });
   splash->show();
   const int rc = app.exec();

@@ -1,10 +1,12 @@
 // The table under the pointer: one drag step of a 12-card run, repaint
-// included, on the offscreen platform with a store of its own.
+// included, with the table fitted to the window at 1x and 2x the fixed
+// size, on the offscreen platform with a store of its own.
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_ui
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include "WindowBench.h"
 #include "CardTable.h"
@@ -29,6 +31,15 @@ struct DealtWindow {
 static void BM_DragRunOfTwelve(benchmark::State& state) {
   DealtWindow dealt;
   frmMain& win = dealt.win;
+  // A window whose table area is `scale` times the fixed table across and
+  // taller than that, so the fitted table shows at exactly that scale; the
+  // pictures are rendered for it once the resize has rested.
+  const int scale = static_cast<int>(state.range(0));
+  win.resize(CardTable::FixedSize().width() * scale, CardTable::FixedSize().height() * scale + 200);
+  QElapsedTimer rest;
+  rest.start();
+  while (rest.elapsed() < 300) QApplication::processEvents();
+  if (win.PicBack()->Scale() != scale) state.SkipWithError("the table is not at the asked scale");
   cArray& t = win.Table();
   // Pile 0: King down to Two, face up; the run of twelve is grabbed at the King.
   std::vector<cArray::Placement> cards;
@@ -52,7 +63,7 @@ static void BM_DragRunOfTwelve(benchmark::State& state) {
   }
   table->CardMouseUp(king);
 }
-BENCHMARK(BM_DragRunOfTwelve)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragRunOfTwelve)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // What an idle window does with a game on the table: the 100 ms state
 // refresh and the 500 ms clock, each with the repaint it causes.

@@ -118,11 +118,26 @@ PileRef mPlay::Focus() const {
 void mPlay::SetFocus(PileRef pile) { mFocus = pile; }
 
 PileBounds mPlay::Bounds(PileRef p) const {
-  const cGames& g = mTable.Games();
-  const int top = std::max<int>(mTable.GetTop(p.Cell, p.Pile), 0);
-  const int x0 = g.GetCordX(p.Cell, p.Pile, 0), y0 = g.GetCordY(p.Cell, p.Pile, 0);
-  const int x1 = g.GetCordX(p.Cell, p.Pile, top), y1 = g.GetCordY(p.Cell, p.Pile, top);
-  return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + kCardWidth, std::max(y0, y1) + kCardHeight};
+  const int16_t top = mTable.GetTop(p.Cell, p.Pile);
+  if (top < 0) {
+    const cGames& g = mTable.Games();
+    const int x = g.GetCordX(p.Cell, p.Pile, 0), y = g.GetCordY(p.Cell, p.Pile, 0);
+    return {x, y, x + kCardWidth, y + kCardHeight};
+  }
+  // From the cards themselves: face-down cards lie closer than the layout
+  // of open cards says, and a growing stock creeps up and to the left.
+  const CardRecord& low = mTable.Card(mTable.GetPicID(p.Cell, p.Pile, 0));
+  const CardRecord& high = mTable.Card(mTable.GetTopPicID(p.Cell, p.Pile));
+  return {std::min(low.Left, high.Left), std::min(low.Top, high.Top), std::max(low.Left, high.Left) + kCardWidth,
+          std::max(low.Top, high.Top) + kCardHeight};
+}
+
+int mPlay::RowTop(PileRef p) const {
+  // Where the pile's row begins, whatever the pile holds: the first card's
+  // place depends on how many cards lie face down.
+  const CellRecord& c = mTable.Games().Cell(p.Cell);
+  const int div = c.Div > 0 ? c.Div : 1;
+  return c.StartY + (p.Cell == Stock ? 0 : (p.Pile / div) * c.DivWidth);
 }
 
 int16_t mPlay::KeyHeldCard() const {
@@ -155,7 +170,7 @@ KeyResult mPlay::KeyArrow(KeyDirection d) {
   for (const PileRef& p : Piles()) {
     if (p == here) continue;
     const long dx = g.GetCordX(p.Cell, p.Pile, 0) - g.GetCordX(here.Cell, here.Pile, 0);
-    const long dy = g.GetCordY(p.Cell, p.Pile, 0) - g.GetCordY(here.Cell, here.Pile, 0);
+    const long dy = RowTop(p) - RowTop(here);
     long ahead = 0, aside = 0;
     switch (d) {
       case KeyDirection::Left: ahead = -dx, aside = dy; break;

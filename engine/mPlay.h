@@ -98,6 +98,7 @@ class mPlay final : public TableWatcher {
   void PlaceRun(int16_t picId, int left, int top, bool toFront);
   bool Running();
   std::vector<PileRef> Piles() const;
+  int RowTop(PileRef p) const;
   // The longest run that may be picked up at a tableau pile; 0 for none.
   int16_t LongestRun(int16_t pile) const;
 

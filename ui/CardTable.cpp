@@ -286,6 +286,10 @@ void CardTable::keyPressEvent(QKeyEvent* event) {
     QGraphicsView::keyPressEvent(event);
     return;
   }
+  static constexpr int kPlayKeys[] = {Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,   Qt::Key_Down,
+                                      Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+  // A key of play, like a press, takes the game back from a replay.
+  if (std::find(std::begin(kPlayKeys), std::end(kPlayKeys), event->key()) != std::end(kPlayKeys)) emit Pressed();
   KeyResult r = KeyResult::Nothing;
   switch (event->key()) {
     case Qt::Key_Left: r = mPointerPlay->KeyArrow(KeyDirection::Left); break;
@@ -295,7 +299,6 @@ void CardTable::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      emit Pressed();
       r = mPointerPlay->KeySelect();
       if (r == KeyResult::Refused) QApplication::beep();
       break;

@@ -71,6 +71,10 @@ class CardTable : public QGraphicsView, public SpriteHost, public SpriteEvents {
   void BeginLong();
   void EndLong();
   bool Hurried() const { return mHurry; }
+  // Inside a long animation: show the rest at once, as a click would.
+  void Hurry() {
+    if (mLong > 0) mHurry = true;
+  }
   // Animation steps put on the screen since the table was made.
   qint64 StepsShown() const { return mStepsShown; }
 

@@ -26,6 +26,8 @@ class OrvCard : public QGraphicsItem {
   int32_t FaceMode() const { return mRecord.FaceMode; }
   // Which picture the sprite shows at the moment (what a player sees).
   bool ShowsFace() const { return mShowsFace; }
+  // The picture shown, as rendered (its size tells the scale it was drawn for).
+  const QPixmap& Picture() const { return mShowsFace ? mFace : mBack; }
 
   // A null picture leaves the sprite as it is.
   void DeckPic(const QPixmap& pic);

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "Ask.h"
 #include "CardTable.h"
 #include "HelpWindow.h"
 #include "WindowPlacement.h"
@@ -76,7 +77,7 @@ frmMain::frmMain(Services& services, QWidget* parent)
 
   StartServices();
   setWindowTitle(mData.ProdName());
-  mHelp(kAbout)->setText(QStringLiteral("About ") + mData.ProdName() + QStringLiteral("..."));
+  mHelp(kAbout)->setText(QStringLiteral("&About ") + mData.ProdName() + QStringLiteral("..."));
   resize(FirstSize());
   UpdateStates();
   tmrMain.start();
@@ -86,6 +87,19 @@ frmMain::frmMain(Services& services, QWidget* parent)
 frmMain::~frmMain() { ShutDown(); }
 
 namespace {
+// Undo All, Redo All and Replay All: the whole window is painted at every
+// step, and a click or a key shows the rest at once.
+class LongAnimation {
+ public:
+  explicit LongAnimation(CardTable& table) : mTable(table) { mTable.BeginLong(); }
+  ~LongAnimation() { mTable.EndLong(); }
+  LongAnimation(const LongAnimation&) = delete;
+  LongAnimation& operator=(const LongAnimation&) = delete;
+
+ private:
+  CardTable& mTable;
+};
+
 // One row per menu item: its menu, its number there, caption, shortcut and
 // the command it runs. A row without a caption is a separator.
 struct MenuRow {
@@ -96,7 +110,7 @@ struct MenuRow {
   void (frmMain::*command)() = nullptr;
 };
 
-const char* const kMenuTitles[kMenus] = {"&File", "&Game", "&Replay", "Favorites", "Statistics", "&Tools", "&Help"};
+const char* const kMenuTitles[kMenus] = {"&File", "&Game", "&Replay", "Fa&vorites", "&Statistics", "&Tools", "&Help"};
 }  // namespace
 
 void frmMain::BuildMenus() {
@@ -108,21 +122,24 @@ void frmMain::BuildMenus() {
       {Menu::File, kRestartGame, "&Restart Game", Qt::CTRL | Qt::Key_F2, &F::RestartGame},
       {Menu::File, kCloseGame, "&Close Game", Qt::Key_F12, &F::CloseGame},
       {Menu::File, 6},
-      {Menu::File, kSelectNumber, "Select a Number", Qt::CTRL | Qt::Key_F12, &F::ShowSelectNumber},
+      {Menu::File, kSelectNumber, "Select a N&umber", Qt::CTRL | Qt::Key_F12, &F::ShowSelectNumber},
       {Menu::File, 8},
-      {Menu::File, kRecentGames, "Recent Games"},  // the submenu FillRecent fills
+      {Menu::File, kRecentGames, "Recent &Games"},  // the submenu FillRecent fills
       {Menu::File, 10},
       {Menu::File, kExit, "E&xit", Qt::Key_unknown, &F::Exit},
 
       {Menu::Game, kUndo, "&Undo", Qt::CTRL | Qt::Key_Z, &F::Undo},
       {Menu::Game, kRedo, "&Redo", Qt::CTRL | Qt::Key_X, &F::Redo},
       {Menu::Game, 3},
-      {Menu::Game, kAutoplay, "Autoplay", Qt::Key_F7, &F::ToggleAutoplay},
+      {Menu::Game, kAutoplay, "&Autoplay", Qt::Key_F7, &F::ToggleAutoplay},
       {Menu::Game, 5},
       {Menu::Game, kUndoAll, "U&ndo All", Qt::CTRL | Qt::Key_C, &F::UndoAll},
       {Menu::Game, kRedoAll, "R&edo All", Qt::CTRL | Qt::Key_V, &F::RedoAll},
       {Menu::Game, 8},
-      {Menu::Game, kViewToolbar, "View Toolbar", Qt::Key_unknown, &F::ToggleToolbar},
+      {Menu::Game, kViewToolbar, "View &Toolbar", Qt::Key_unknown, &F::ToggleToolbar},
+      {Menu::Game, kFullScreen, "&Full Screen", Qt::Key_F11, &F::ToggleFullScreen},
+      {Menu::Game, 11},
+      {Menu::Game, kDealRow, "&Deal a Row", Qt::Key_D, &F::DealRow},
 
       {Menu::Replay, kForward, "&Forward", Qt::SHIFT | Qt::Key_F1, &F::ReplayForward},
       {Menu::Replay, kBack, "&Back", Qt::SHIFT | Qt::Key_F2, &F::ReplayBack},
@@ -143,7 +160,7 @@ void frmMain::BuildMenus() {
       {Menu::Stat, 5},
       {Menu::Stat, kLogStatistics, "&Log Statistics", Qt::Key_unknown, &F::ShowLogStatistics},
 
-      {Menu::Tools, kCustomize, "Customize", Qt::CTRL | Qt::Key_U, &F::ShowCustomize},
+      {Menu::Tools, kCustomize, "&Customize", Qt::CTRL | Qt::Key_U, &F::ShowCustomize},
       {Menu::Tools, 2},
       {Menu::Tools, kPlayers, "&Players", Qt::CTRL | Qt::Key_L, &F::ShowPlayers},
       {Menu::Tools, 4},
@@ -151,8 +168,8 @@ void frmMain::BuildMenus() {
       {Menu::Tools, 6},
       {Menu::Tools, kGameWizard, "&Game Wizard", Qt::CTRL | Qt::Key_G, &F::ShowGameWizard},
 
-      {Menu::Help, kRules, "Rules", Qt::Key_F1, &F::ShowHelp},
-      {Menu::Help, kContents, "Contents", Qt::Key_unknown, &F::ShowContents},
+      {Menu::Help, kRules, "&Rules", Qt::Key_F1, &F::ShowHelp},
+      {Menu::Help, kContents, "&Contents", Qt::Key_unknown, &F::ShowContents},
       {Menu::Help, 3},
       {Menu::Help, kAbout, "About", Qt::Key_unknown, &F::ShowAbout},
   };
@@ -184,6 +201,7 @@ void frmMain::BuildMenus() {
 
   mGame(kAutoplay)->setCheckable(true);
   mGame(kViewToolbar)->setCheckable(true);
+  mGame(kFullScreen)->setCheckable(true);
   mReplay(kStop)->setEnabled(false);
   // Hidden from the menu, reached by F1 and the toolbar's Help button. A
   // hidden action's own shortcut is switched off, so F1 gets one of its own.
@@ -299,7 +317,16 @@ void frmMain::StartServices() {
   mSound = std::make_unique<cSound>(mData);
   // A card pressed during a replay takes the game back from it: the
   // player's move is recorded like any other and the replay ends there.
-  connect(mCardTable, &CardTable::Pressed, this, &frmMain::StopReplay);
+  // Replay All is the exception: a press makes it show its end at once.
+  connect(mCardTable, &CardTable::Pressed, this, [this] {
+    if (mReplayingAll && tmrForward.isActive())
+      FinishReplayAll();
+    else
+      StopReplay();
+  });
+  // A long glide keeps the event loop waiting; the clock goes on meanwhile.
+  connect(mCardTable, &CardTable::AnimationTick, this, &frmMain::ClockTick);
+  mCardTable->setFocus();
 }
 
 void frmMain::SetBG() { mCardTable->SetBG(); }
@@ -529,6 +556,7 @@ void frmMain::Redo() {
 void frmMain::UndoAll() {
   if (!mGame(kUndoAll)->isEnabled()) return;
   int16_t speed = mData.UndoallSpeed();
+  const LongAnimation whole(*mCardTable);
   Table().Journal().UndoAll(speed);
   UpdateStates();
 }
@@ -536,6 +564,7 @@ void frmMain::UndoAll() {
 void frmMain::RedoAll() {
   if (!mGame(kRedoAll)->isEnabled()) return;
   int16_t speed = mData.UndoallSpeed();
+  const LongAnimation whole(*mCardTable);
   Table().Journal().RedoAll(speed);
   UpdateStates();
 }
@@ -547,6 +576,17 @@ void frmMain::ToggleAutoplay() {
     mData.SetAutoplay(1);
     if (mData.GameRunning() && !mDealing) Table().AfterMove();
   }
+  UpdateStates();
+}
+
+void frmMain::ToggleFullScreen() {
+  setWindowState(windowState() ^ Qt::WindowFullScreen);
+  mGame(kFullScreen)->setChecked(windowState().testFlag(Qt::WindowFullScreen));
+}
+
+void frmMain::DealRow() {
+  if (!MayChangeGame()) return;
+  mCardTable->DealRow();
   UpdateStates();
 }
 
@@ -569,8 +609,27 @@ void frmMain::ReplayBack() {
 void frmMain::ReplayAll() {
   if (!mReplay(kReplayAll)->isEnabled()) return;
   int16_t speed = kReplayAllSteps;
-  Table().Journal().UndoAll(speed);
+  {
+    const LongAnimation whole(*mCardTable);
+    Table().Journal().UndoAll(speed);
+    if (mCardTable->Hurried()) {
+      // A click while the moves were taken back: the replay ends at once.
+      Table().Journal().RedoAll(speed);
+      UpdateStates();
+      return;
+    }
+  }
   StartReplay(tmrForward);
+  mReplayingAll = true;
+}
+
+void frmMain::FinishReplayAll() {
+  StopReplay();
+  const LongAnimation whole(*mCardTable);
+  mCardTable->Hurry();
+  int16_t speed = mData.ReplaySpeed();
+  Table().Journal().RedoAll(speed);
+  UpdateStates();
 }
 
 void frmMain::StartReplay(QTimer& timer) {
@@ -581,6 +640,7 @@ void frmMain::StartReplay(QTimer& timer) {
 }
 
 void frmMain::StopReplay() {
+  mReplayingAll = false;
   mReplay(kStop)->setEnabled(false);
   tmrForward.stop();
   tmrBackward.stop();
@@ -621,6 +681,37 @@ DialogContext frmMain::Context() {
                          SetBG();
                          Layout();
                        }};
+}
+
+void frmMain::KeepOrEndGame() {
+  if (mData.KeepUnfinished() != 0) {
+    const GameAction kept = mServices.resume.Suspend();
+    if (kept.Done()) return;
+    Report(kept.Message);  // not kept: it is recorded as lost, as always
+  }
+  EndGame(0);
+}
+
+void frmMain::ShowStart() {
+  if (mServices.resume.Waiting()) {
+    const QString what = mServices.resume.Describe();
+    mDealing = true;
+    GameAction a;
+    if (what.isEmpty())
+      a = mServices.resume.Continue();  // refused, with the reason
+    else if (Ask::YesNo(this, QStringLiteral("Your last game was kept unfinished:\n\n%1\n\nContinue it? "
+                                             "(No records it as lost.)")
+                                  .arg(what)))
+      a = mServices.resume.Continue();
+    else
+      a = mServices.resume.Abandon();
+    mDealing = false;
+    UpdateStates();
+    ClockTick();
+    if (!a.Message.isEmpty()) Ask::Tell(this, a.Message, Ask::Icon::Stop);
+    if (mData.GameRunning()) return;
+  }
+  ShowSelection();
 }
 
 void frmMain::ShowSelection() {
@@ -709,7 +800,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (!mExiting && mData.GameRunning()) EndGame(0);
+  if (!mExiting && mData.GameRunning()) KeepOrEndGame();
   ShutDown();
   event->accept();
   QApplication::closeAllWindows();

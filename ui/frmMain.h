@@ -38,7 +38,16 @@ enum File : int {
   kRecentGames = 9,
   kExit = 11
 };
-enum Game : int { kUndo = 1, kRedo = 2, kAutoplay = 4, kUndoAll = 6, kRedoAll = 7, kViewToolbar = 9 };
+enum Game : int {
+  kUndo = 1,
+  kRedo = 2,
+  kAutoplay = 4,
+  kUndoAll = 6,
+  kRedoAll = 7,
+  kViewToolbar = 9,
+  kFullScreen = 10,
+  kDealRow = 12
+};
 enum Replay : int { kForward = 1, kBack = 2, kReplayAll = 4, kStop = 6 };
 enum Fav : int { kAddFavorite = 1, kOrganizeFavorites = 2, kPlayFavorite = 4 };
 enum Stat : int { kGameStatistics = 1, kSessionStatistics = 2, kHighScores = 4, kLogStatistics = 6 };
@@ -82,6 +91,10 @@ class frmMain : public QMainWindow, public GameHost {
   void RedoAll();
   void ToggleAutoplay();
   void ToggleToolbar();
+  // F11: the window fills the screen, or comes back.
+  void ToggleFullScreen();
+  // D: a row from the stock, wherever the keyboard's focus is.
+  void DealRow();
   void ShowSelectGame();
   void ShowSelectNumber();
   void ShowOrganizeFavorites();
@@ -101,6 +114,9 @@ class frmMain : public QMainWindow, public GameHost {
   void ShowHistory();
   // The game-selection window that start-up opens over the main window.
   void ShowSelection();
+  // Start-up's first question: a game kept unfinished is offered to be
+  // continued (or recorded as lost); otherwise the selection window opens.
+  void ShowStart();
   DialogContext Context();
   void ShowAbout();
   void ShowHelp();
@@ -113,6 +129,11 @@ class frmMain : public QMainWindow, public GameHost {
   // False, with nothing changed, while the cards of a deal are being dealt.
   bool NewGame(const QString& gName, const DealNumber& gameNo, const QString& player = {});
   void EndGame(int won);
+  // Closing with a game running: kept for the next start when the player
+  // asked for that, otherwise (or when it cannot be kept) recorded as lost.
+  void KeepOrEndGame();
+  // Replay All shows the rest of its moves at once.
+  void FinishReplayAll();
 
   // One refresh of the menu and toolbar states (tmrMain's work).
   void UpdateStates();
@@ -224,6 +245,7 @@ class frmMain : public QMainWindow, public GameHost {
   bool mExiting = false;
   bool mShutDown = false;
   bool mWonOpen = false;
+  bool mReplayingAll = false;  // the replay Replay All started is stepping
 };
 
 }  // namespace lumbra

@@ -980,6 +980,10 @@ void EngineTest::keyboardFocusFollowsTheLayout_data() {
   QTest::newRow("stock right to a foundation") << 10 << int(Home) << -1 << int(D::Right) << int(Goal) << 0;
   QTest::newRow("foundation down to the tableau below") << 10 << int(Goal) << 3 << int(D::Down) << int(Home) << 5;
   QTest::newRow("six piles: up from the middle") << 6 << int(Home) << 2 << int(D::Up) << int(Goal) << 2;
+  // Face-down cards lie closer than open ones: the first card's place says
+  // nothing about which row a pile is in.
+  QTest::newRow("right past face-down cards to an empty pile")
+      << 10 << int(Home) << -2 << int(D::Right) << int(Home) << 1;
 }
 
 void EngineTest::keyboardFocusFollowsTheLayout() {
@@ -993,6 +997,10 @@ void EngineTest::keyboardFocusFollowsTheLayout() {
   GameRules r = cCustom::StandardRules("Spider");
   r.Piles = static_cast<int16_t>(piles);
   e.Deal(r, 5);
+  if (fromPile == -2) {
+    e.Layout({"H0: as 2s 3s 4s 5s 9S", "H2: KS"});
+    fromPile = 0;
+  }
   const PileRef from =
       fromPile < 0 ? PileRef{Stock, 0} : PileRef{static_cast<int16_t>(fromCell), static_cast<int16_t>(fromPile)};
   e.play.SetFocus(from);

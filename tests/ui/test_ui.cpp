@@ -140,6 +140,15 @@ class TestUi : public QObject {
     QVERIFY(onTable > 0);
   }
 
+  // A tableau card that the best-place rule can move, or -1.
+  int16_t BestMovable() const {
+    for (int p = 0; p < 10; ++p) {
+      const int16_t id = model().GetTopPicID(Home, p);
+      if (id >= 0 && BestPlace(model(), id).found) return id;
+    }
+    return -1;
+  }
+
   QByteArray FileText(const QString& name) const {
     QFile f(data->AppDir() + name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
@@ -175,7 +184,7 @@ class TestUi : public QObject {
     QCOMPARE(data->BGIndex(), int16_t(1007));
     QVERIFY(QDir(data->AppDir()).exists());
     QCOMPARE(win->windowTitle(), QStringLiteral("Lumbra"));
-    QCOMPARE(win->mHelp(4)->text(), QStringLiteral("About Lumbra..."));
+    QCOMPARE(win->mHelp(4)->text(), QStringLiteral("&About Lumbra..."));
     for (int i = 0; i < kMaxCards; ++i) QVERIFY(!table()->PicCards(i)->isVisible());
     // The background is painted: the table's corner is not the window's colour.
     const QImage shot = table()->grab().toImage();
@@ -320,18 +329,18 @@ class TestUi : public QObject {
     QStringList titles;
     for (QAction* a : bar) titles << a->text();
     QCOMPARE(titles.mid(0, 10),
-             QStringList({"&File", "&Game", "&Replay", "Favorites", "Statistics", "&Tools", "&Help", "", "", ""}));
+             QStringList({"&File", "&Game", "&Replay", "Fa&vorites", "&Statistics", "&Tools", "&Help", "", "", ""}));
     QCOMPARE(bar.mid(10), QList<QAction*>({win->mScore(), win->mTime(), win->mMoves()}));
     const QList<QStringList> menus = {
         {"&New Game F2", "&Select Game F3", "-", "&Restart Game Ctrl+F2", "&Close Game F12", "-",
-         "Select a Number Ctrl+F12", "-", "Recent Games", "-", "E&xit"},
-        {"&Undo Ctrl+Z", "&Redo Ctrl+X", "-", "Autoplay F7", "-", "U&ndo All Ctrl+C", "R&edo All Ctrl+V", "-",
-         "View Toolbar"},
+         "Select a N&umber Ctrl+F12", "-", "Recent &Games", "-", "E&xit"},
+        {"&Undo Ctrl+Z", "&Redo Ctrl+X", "-", "&Autoplay F7", "-", "U&ndo All Ctrl+C", "R&edo All Ctrl+V", "-",
+         "View &Toolbar", "&Full Screen F11", "-", "&Deal a Row D"},
         {"&Forward Shift+F1", "&Back Shift+F2", "-", "Replay &All", "-", "Sto&p"},
         {"&Add to Favorites Ctrl+A", "&Organize Favorites Ctrl+F", "-", "&Play from Favorites Ctrl+P"},
         {"&Game Statistics F4", "&Session Statistics", "-", "&High Scores F9", "-", "&Log Statistics"},
-        {"Customize Ctrl+U", "-", "&Players Ctrl+L", "-", "&History Ctrl+H", "-", "&Game Wizard Ctrl+G"},
-        {"[Rules F1]", "Contents", "-", "About Lumbra..."},
+        {"&Customize Ctrl+U", "-", "&Players Ctrl+L", "-", "&History Ctrl+H", "-", "&Game Wizard Ctrl+G"},
+        {"[&Rules F1]", "&Contents", "-", "&About Lumbra..."},
     };
     for (int m = 0; m < menus.size(); ++m) QCOMPARE(listed(bar[m]->menu()->actions()), menus[m]);
     QCOMPARE(listed(win->mFile(9)->menu()->actions()), QStringList({"", "[]", "[]", "[]", "[]"}));
@@ -890,6 +899,160 @@ class TestUi : public QObject {
 
   // Play in the start-up selection window while the cards of another deal
   // are dealt changes nothing and says so; once the deal is done it starts
+  // At one and a half times the fixed size a drag still lands on the pile
+  // under the pointer, and the cards are drawn for that size, not scaled.
+  void dragAndKeysAtOneAndAHalf() {
+    data->SetFitTable(1);
+    win->resize(1548, 1400);
+    QApplication::processEvents();
+    QCOMPARE(table()->Scale(), 1.5);
+    win->NewGame(QStringLiteral("Spider Single Suit"), DealNumber::FromNumber(3));
+    SetUp({{9}, {10}, {5}, {6}});
+    const int16_t nine = model().GetTopPicID(Home, 0);
+    const int16_t ten = model().GetTopPicID(Home, 1);
+    DragCard(nine, QPointF(model().Card(ten).Left + 500, model().Card(ten).Top + 500), Qt::LeftButton);
+    QCOMPARE(model().Card(nine).Pile, int16_t(1));
+    QCOMPARE(table()->PicCards(nine)->pos(), QPointF(model().Card(nine).Left, model().Card(nine).Top));
+
+    const int16_t five = model().GetTopPicID(Home, 2);
+    table()->Play()->SetFocus({Home, 2});
+    QTest::keyClick(table(), Qt::Key_Space);
+    QTest::keyClick(table(), Qt::Key_Right);
+    QTest::keyClick(table(), Qt::Key_Space);
+    QCOMPARE(model().Card(five).Pile, int16_t(3));
+    QCOMPARE(model().Journal().GetTransID(), 2);
+
+    const QSize drawn(qCeil(1065 / 15.0 * 1.5 * table()->devicePixelRatioF()),
+                      qCeil(1440 / 15.0 * 1.5 * table()->devicePixelRatioF()));
+    QTRY_COMPARE(table()->PicCards(five)->Picture().size(), drawn);
+  }
+
+  // Keys alone: the menu's row deal, a focus frame, a run taken and cut
+  // down, a refused pile, Escape, and a drop.
+  void keyboardPickUpDropCancelDeal() {
+    win->NewGame(QStringLiteral("Spider Single Suit"), DealNumber::FromNumber(3));
+    const int16_t stock = model().GetTop(Stock, 0);
+    QCOMPARE(win->mGame(item::kDealRow)->shortcut(), QKeySequence(Qt::Key_D));
+    win->mGame(item::kDealRow)->trigger();
+    QCOMPARE(model().GetTop(Stock, 0), int16_t(stock - 10));
+
+    SetUp({{-1, 8, 7, 6}, {11}, {9}, {12}, {12}, {12}, {12}, {12}, {12}, {12}});  // kings refuse the run
+    const int32_t dealt = model().Journal().GetTransID();
+    mPlay& play = *table()->Play();
+    play.SetFocus({Home, 0});
+    QVERIFY(!table()->Marks().FocusShown());
+    QTest::keyClick(table(), Qt::Key_Space);
+    QVERIFY(table()->Marks().FocusShown());
+    QCOMPARE(int(play.KeyHeldCount()), 3);
+    QCOMPARE(table()->Marks().Targets(), std::vector<int>({2}));
+    QTest::keyClick(table(), Qt::Key_Down);
+    QCOMPARE(play.KeyHeldCard(), model().GetPicID(Home, 0, 2));
+    QTest::keyClick(table(), Qt::Key_Right);
+    QTest::keyClick(table(), Qt::Key_Return);  // a queen does not take an eight
+    QVERIFY(play.KeyHolding());
+    QTest::keyClick(table(), Qt::Key_Escape);
+    QVERIFY(!play.KeyHolding());
+    QCOMPARE(model().Journal().GetTransID(), dealt);
+
+    play.SetFocus({Home, 0});
+    QTest::keyClick(table(), Qt::Key_Space);
+    play.SetFocus({Home, 2});
+    QTest::keyClick(table(), Qt::Key_Space);
+    QCOMPARE(model().GetTop(Home, 2), int16_t(3));
+    QCOMPARE(model().GetTop(Home, 0), int16_t(0));
+    QCOMPARE(model().Card(model().GetPicID(Home, 0, 0)).FaceMode, int32_t(kFaceUp));
+  }
+
+  // A double click sends the card (and its run) where it continues its
+  // suit as one move; where nothing takes it nothing moves.
+  void doubleClickMovesToTheBestPlace() {
+    win->NewGame(QStringLiteral("Spider Single Suit"), DealNumber::FromNumber(3));
+    SetUp({{-1, 7, 6}, {3}, {8}, {12}});
+    auto doubleClick = [this](int16_t id) {
+      const CardRecord& c = model().Card(id);
+      const QPoint at = ViewPoint(table(), QPointF(c.Left + 500, c.Top + 100));
+      SendMouse(table(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+      SendMouse(table(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+      SendMouse(table(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+      SendMouse(table(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    };
+    const int16_t seven = model().GetPicID(Home, 0, 1);
+    doubleClick(seven);
+    QCOMPARE(model().Card(seven).Pile, int16_t(2));
+    QCOMPARE(model().GetTop(Home, 2), int16_t(2));
+    QCOMPARE(model().Journal().GetTransID(), 1);
+    const int16_t king = model().GetTopPicID(Home, 3);
+    doubleClick(king);  // only the empty pile 4 would take it, and it is alone on its pile
+    QCOMPARE(model().Card(king).Pile, int16_t(3));
+    QCOMPARE(model().Journal().GetTransID(), 1);
+  }
+
+  // Closing with "Keep an Unfinished Game" keeps the game instead of
+  // recording it; the next start continues it where it was. A damaged
+  // file is refused with a message and recorded as lost.
+  void unfinishedGameKeptAndContinued_data() {
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("continued") << false;
+    QTest::newRow("damaged file") << true;
+  }
+
+  void unfinishedGameKeptAndContinued() {
+    QFETCH(bool, damaged);
+    data->SetKeepUnfinished(1);
+    win->NewGame(QStringLiteral("Spider"), DealNumber::FromText("0042"));
+    win->mGame(item::kDealRow)->trigger();
+    const int16_t mover = BestMovable();
+    QVERIFY(mover >= 0);
+    QVERIFY(table()->Play()->MoveToBest(mover));
+    QList<int> before;
+    for (int id = 0; id < kMaxCards; ++id)
+      before << model().Card(id).Cell << model().Card(id).Pile << model().Card(id).Pos << model().Card(id).FaceMode;
+    const int32_t position = model().Journal().GetTransID();
+    win->close();
+    win.reset();
+    QCOMPARE(FileText(QStringLiteral("Player1.sre")), QByteArray("<missing>"));  // nothing recorded
+    if (damaged) {
+      QFile f(data->AppDir() + QStringLiteral("Unfinished.sav"));
+      QVERIFY(f.open(QIODevice::Append));
+      f.write("3,0,0,0,0,0,0,0,0\r\n");
+    }
+
+    services = std::make_unique<Services>();
+    data = &services->data;
+    win = std::make_unique<frmMain>(*services);
+    table()->SetStepHold(0);
+    win->show();
+    QStringList boxes;
+    Ask::SetAnswerer([&boxes](const Ask::Box& b) {
+      boxes << b.Text;
+      return true;
+    });
+    win->ShowStart();
+    Ask::SetAnswerer({});
+    QPointer<frmSelect> select = win->findChild<frmSelect*>();
+    if (damaged) {
+      QCOMPARE(boxes.size(), 1);
+      QVERIFY2(boxes[0].contains(QStringLiteral("damaged")) && boxes[0].contains(QStringLiteral("recorded as lost")),
+               qPrintable(boxes[0]));
+      QVERIFY(!data->GameRunning());
+      QVERIFY(select && select->isVisible());
+      const QByteArray recorded = FileText(QStringLiteral("Player1.sre"));
+      QVERIFY(recorded.contains("\"Spider\",") && recorded.contains("0042"));
+      return;
+    }
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].contains(QStringLiteral("Spider, deal 0042")), qPrintable(boxes[0]));
+    QVERIFY(!select);
+    QVERIFY(data->GameRunning());
+    QList<int> after;
+    for (int id = 0; id < kMaxCards; ++id)
+      after << model().Card(id).Cell << model().Card(id).Pile << model().Card(id).Pos << model().Card(id).FaceMode;
+    QCOMPARE(after, before);
+    QCOMPARE(model().Journal().GetTransID(), position);
+    QCOMPARE(win->windowTitle(), QStringLiteral("Lumbra [Spider] [Player1] [0042]"));
+    VerifyTableWhole();
+  }
+
   // the chosen game, the dealt one recorded under the player who had it.
   void selectionPlayDuringADealIsRefused() {
     QStringList boxes;

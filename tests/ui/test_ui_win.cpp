@@ -1,4 +1,5 @@
-// A whole game played to the end with the mouse: the solver finds a
+// A whole game played to the end with the mouse, and once more with the
+// keyboard alone: the solver finds a
 // winnable one-suit deal, and the test plays it in the real main window
 // with real mouse events on the card table's viewport, then checks what
 // winning does: the game-won dialog opens once, the game is recorded once
@@ -31,6 +32,7 @@
 #include "frmFinish.h"
 #include "frmMain.h"
 #include "mCounters.h"
+#include "mPlay.h"
 
 using namespace lumbra;
 using namespace lumbra::test;
@@ -155,6 +157,57 @@ class TestUiWin : public QObject {
     }
   }
 
+  void Key(Qt::Key key) { QTest::keyClick(table(), key); }
+
+  // Moves the keyboard's focus to a pile with the arrow keys alone.
+  void FocusWithKeys(PileRef target) {
+    mPlay& play = *table()->Play();
+    for (int guard = 0; guard < 40 && !(play.Focus() == target); ++guard) {
+      const PileRef at = play.Focus();
+      if (at.Cell != Home)
+        Key(Qt::Key_Down);
+      else if (target.Cell == Stock && at.Pile == 0)
+        Key(Qt::Key_Up);
+      else if (target.Cell == Stock || target.Pile < at.Pile)
+        Key(Qt::Key_Left);
+      else
+        Key(Qt::Key_Right);
+    }
+    QVERIFY(play.Focus() == target);
+  }
+
+  // Plays the solution with keys: the arrows to the pile, Space to take
+  // the longest run, Down until it is the run to move, the arrows again
+  // and Space to lay it down; the stock by Space on it.
+  void PlayToTheEndWithKeys() {
+    mPlay& play = *table()->Play();
+    for (std::size_t i = 0; i < solution.actions.size(); ++i) {
+      const PlayerAction& a = solution.actions[i];
+      const bool last = i + 1 == solution.actions.size();
+      const QByteArray where = "action " + QByteArray::number(qulonglong(i));
+      if (a.kind == PlayerAction::Kind::Stock) {
+        const int16_t before = model().GetTop(Stock, 0);
+        FocusWithKeys({Stock, 0});
+        Key(Qt::Key_Space);
+        QVERIFY2(model().GetTop(Stock, 0) == before - 10, where);
+        continue;
+      }
+      const CardRecord& c = model().Card(a.picId);
+      QVERIFY2(c.Cell == Home && c.Pile == a.fromPile && c.Pos == a.fromPos, where);
+      FocusWithKeys({Home, a.fromPile});
+      Key(Qt::Key_Space);
+      const int wanted = model().GetTop(Home, a.fromPile) - a.fromPos + 1;
+      for (int guard = 0; guard < 13 && play.KeyHeldCount() > wanted; ++guard) Key(Qt::Key_Down);
+      QVERIFY2(play.KeyHeldCard() == a.picId, where + " took the wrong run");
+      FocusWithKeys({Home, a.toPile});
+      const int32_t moves = model().Journal().GetTransID();
+      Key(Qt::Key_Return);
+      if (last) break;
+      QVERIFY2(model().Journal().GetTransID() > moves, where + " did not land");
+      QVERIFY2(c.Pile == a.toPile || c.Cell == Goal, where + " landed elsewhere");
+    }
+  }
+
  private slots:
   void initTestCase() {
     // Small deal numbers in order; the first that the solver wins is played.
@@ -259,6 +312,22 @@ class TestUiWin : public QObject {
     QTest::qWait(600);  // a clock tick
     QCOMPARE(ScoreFile(), file);
     QCOMPARE(watcher.opened, 1);
+  }
+
+  void wholeGameWonWithTheKeyboard() {
+    FinishWatcher watcher(QStringLiteral("Close"), [] {});
+    win->NewGame(QString::fromLatin1(kGame), DealNumber::FromNumber(solution.deal));
+    QVERIFY(data->GameRunning());
+    PlayToTheEndWithKeys();
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(watcher.opened, 1);
+    QVERIFY(!data->GameRunning());
+    const QByteArray file = ScoreFile();
+    QCOMPARE(file.count('\n'), 1);
+    ScoreRecord r;
+    QVERIFY(RecordFile::ParseScoreLine(file.constData(), file.constData() + file.indexOf('\r'), r));
+    QCOMPARE(r.Won, int16_t(1));
+    QCOMPARE(r.Moves, solution.journalMoves);
   }
 
   void wonGameRestartedFromTheDialog() {

@@ -125,6 +125,17 @@ QWidget* frmCustomize::GeneralTab() {
   for (QCheckBox* c : {mTime, mScore, mMoves}) show->addWidget(c);
   show->addStretch(1);
 
+  mFitTable = new QCheckBox(QStringLiteral("Fit Table to Window"));
+  mMarkTargets = new QCheckBox(QStringLiteral("Mark Where Held Cards Can Go"));
+  mKeepUnfinished = new QCheckBox(QStringLiteral("Keep an Unfinished Game"));
+  mKeepUnfinished->setToolTip(
+      QStringLiteral("Closing the window keeps the game for the next start instead of recording it as lost"));
+  mFitTable->setChecked(data.FitTable() != 0);
+  mMarkTargets->setChecked(data.MarkTargets() != 0);
+  mKeepUnfinished->setChecked(data.KeepUnfinished() != 0);
+  auto* table = new QVBoxLayout;
+  for (QCheckBox* c : {mFitTable, mMarkTargets, mKeepUnfinished}) table->addWidget(c);
+
   mExport = new QPushButton(QStringLiteral("Export Statistics"));
   mClearStat = new QPushButton(QStringLiteral("Clear Statistics"));
   auto* stats = new QHBoxLayout;
@@ -137,6 +148,7 @@ QWidget* frmCustomize::GeneralTab() {
   box->addWidget(Frame(QStringLiteral("Recent List"), recent));
   box->addWidget(Frame(QStringLiteral("Random Range"), range));
   box->addWidget(Frame(QStringLiteral("Status Display"), show));
+  box->addWidget(Frame(QStringLiteral("Table"), table));
   box->addWidget(Frame(QStringLiteral("Game Statistics"), stats));
   box->addStretch(1);
 
@@ -144,6 +156,9 @@ QWidget* frmCustomize::GeneralTab() {
   connect(mTime, &QCheckBox::clicked, this, [&data](bool on) { data.SetShowTime(on ? 1 : 0); });
   connect(mScore, &QCheckBox::clicked, this, [&data](bool on) { data.SetShowScore(on ? 1 : 0); });
   connect(mMoves, &QCheckBox::clicked, this, [&data](bool on) { data.SetShowMoves(on ? 1 : 0); });
+  connect(mFitTable, &QCheckBox::clicked, this, [&data](bool on) { data.SetFitTable(on ? 1 : 0); });
+  connect(mMarkTargets, &QCheckBox::clicked, this, [&data](bool on) { data.SetMarkTargets(on ? 1 : 0); });
+  connect(mKeepUnfinished, &QCheckBox::clicked, this, [&data](bool on) { data.SetKeepUnfinished(on ? 1 : 0); });
   connect(mRange, &QComboBox::activated, this,
           [&data](int index) { data.SetRangeIndex(static_cast<int16_t>(index + 1)); });
   connect(mClearRecent, &QPushButton::clicked, this, &frmCustomize::ClearRecent);

@@ -35,6 +35,9 @@ class frmCustomize : public QDialog {
   QCheckBox* chkTime() const { return mTime; }
   QCheckBox* chkScore() const { return mScore; }
   QCheckBox* chkMoves() const { return mMoves; }
+  QCheckBox* chkFitTable() const { return mFitTable; }
+  QCheckBox* chkMarkTargets() const { return mMarkTargets; }
+  QCheckBox* chkKeepUnfinished() const { return mKeepUnfinished; }
   QPushButton* cmdExportStat() const { return mExport; }
   QPushButton* cmdClearStat() const { return mClearStat; }
   QTreeWidget* tvBGround() const { return mBGTree; }
@@ -84,6 +87,9 @@ class frmCustomize : public QDialog {
   QCheckBox* mTime = nullptr;
   QCheckBox* mScore = nullptr;
   QCheckBox* mMoves = nullptr;
+  QCheckBox* mFitTable = nullptr;
+  QCheckBox* mMarkTargets = nullptr;
+  QCheckBox* mKeepUnfinished = nullptr;
   QPushButton* mExport = nullptr;
   QPushButton* mClearStat = nullptr;
   QTreeWidget* mBGTree = nullptr;
