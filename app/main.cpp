@@ -1,12 +1,14 @@
-// Start-up: the settings first, then the splash, then the main window.
+// Start-up: the services first (the settings store among them), then the
+// splash, then the main window. The window goes before the services.
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QImage>
 #include <QPointer>
 #include <memory>
 
-#include "cData.h"
+#include "Services.h"
 #include "frmMain.h"
 #include "ProductArt.h"
 #include "StartupTrace.h"
@@ -20,20 +22,30 @@ QPixmap StartPicture(qreal dpr) {
   const QString file = dpr == 1.0   ? QStringLiteral(":/splash/splash.png")
                        : dpr == 2.0 ? QStringLiteral(":/splash/splash@2x.png")
                                     : QString();
-  QPixmap pic;
-  if (!file.isEmpty() && pic.load(file)) {
+  // Read as an image: QPixmap::load would keep a copy in the pixmap cache
+  // for as long as the game runs.
+  QImage image;
+  if (!file.isEmpty() && image.load(file)) {
+    QPixmap pic = QPixmap::fromImage(std::move(image));
     pic.setDevicePixelRatio(dpr);
     return pic;
   }
   return lumbra::SplashPicture(dpr);
 }
 
+// The splash window, deleted when it closes. Only the window holds its
+// picture, so the picture's memory goes with it rather than staying for
+// the whole game.
+lumbra::frmSplash* NewSplash(qreal dpr) {
+  const QPixmap picture = StartPicture(dpr);
+  return new lumbra::frmSplash(picture, picture.isNull() ? lumbra::TitlePicture(dpr) : QPixmap());
+}
+
 // The window icon from the pictures drawn at build time, read only when a
 // window asks for a size.
 QIcon StartIcon() {
   QIcon icon;
-  QDirIterator files(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
-                     QDirIterator::Subdirectories);
+  QDirIterator files(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
   while (files.hasNext()) icon.addFile(files.next());
   return icon;
 }
@@ -47,15 +59,12 @@ int main(int argc, char* argv[]) {
   // Ties the windows to the installed menu entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(LUMBRA_APP_ID));
 
-  auto data = std::make_unique<lumbra::cData>();
-  data->InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm"));
-  QApplication::setApplicationName(data->ProdName());
+  auto services = std::make_unique<lumbra::Services>();
+  QApplication::setApplicationName(services->data.ProdName());
   QApplication::setWindowIcon(StartIcon());
 
   std::unique_ptr<lumbra::frmMain> main;
-  const QPixmap picture = StartPicture(app.devicePixelRatio());
-  auto* splash = new lumbra::frmSplash(
-      picture, picture.isNull() ? lumbra::TitlePicture(app.devicePixelRatio()) : QPixmap());
+  auto* splash = NewSplash(app.devicePixelRatio());
 #ifdef LUMBRA_STARTUP_TRACE
   // The measuring build (scripts/measure-startup.sh) stamps its start.
   const auto trace = std::make_unique<lumbra::StartupTrace>();
@@ -65,7 +74,7 @@ int main(int argc, char* argv[]) {
   if (trace) trace->WatchFirstPaint(splash, "splash");
   QObject::connect(splash, &lumbra::frmSplash::Done, [&] {
     if (trace) lumbra::StartupTrace::Mark("splash-dismissed");
-    main = std::make_unique<lumbra::frmMain>(*data);
+    main = std::make_unique<lumbra::frmMain>(*services);
     if (trace) trace->WatchFirstPaint(main.get(), "main");
     main->show();
     main->ShowSelection();
@@ -73,6 +82,6 @@ int main(int argc, char* argv[]) {
   splash->show();
   const int rc = app.exec();
   main.reset();
-  data.reset();
+  services.reset();
   return rc;
 }

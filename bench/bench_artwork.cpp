@@ -48,8 +48,9 @@ static void BM_BackgroundTile(benchmark::State& state) {
 }
 BENCHMARK(BM_BackgroundTile)->Arg(1)->Arg(31)->Arg(61)->Arg(71)->Unit(benchmark::kMillisecond);
 
-// What start-up draws before the splash can show: the splash picture (0),
-// the window icon (1), each from nothing.
+// What start-up would draw before the splash could show, were the splash
+// picture (0) and the window icon (1) not drawn at build time: the cost
+// that lumbra_productgen takes off every start.
 static void BM_StartupArt(benchmark::State& state) {
   for (auto _ : state) {
     ArtCache::Shared().Clear();

@@ -37,7 +37,7 @@ using namespace lumbra::solver;
 
 namespace {
 
-struct PlayHost : TableHost {
+struct WinCounter : PlayHost {
   bool running = false;
   int wins = 0;
   bool GameRunning() const override { return running; }
@@ -45,20 +45,17 @@ struct PlayHost : TableHost {
 };
 
 struct Engine {
-  PlayHost host;
+  WinCounter host;
+  SpriteHost sprites;
   cGames games;
-  cArray table{games, host};
+  cArray table{games, sprites, host};
   mPlay play{table};
 
   void Deal(const GameRules& rules, int64_t number) {
     host.running = false;
     host.wins = 0;
     cCustom::Load(games, rules);
-    table.Init(DealNumber::FromNumber(number));
-    table.AssignCards();
-    table.NewJournal();
-    table.BuildAndDeal();
-    table.AfterMove();
+    table.NewDeal(DealNumber::FromNumber(number));
     host.running = true;
   }
   bool Won() const { return table.TotalGoalCards() == table.TotalCards() && host.wins == 1; }
@@ -147,7 +144,10 @@ Row RunGame(const Game& g, int deals, double seconds, uint64_t nodes, bool proce
         else
           row.failedReplays.push_back(n);
         break;
-      case Verdict::Lost: ++row.lost; row.lostDeals.push_back(n); break;
+      case Verdict::Lost:
+        ++row.lost;
+        row.lostDeals.push_back(n);
+        break;
       case Verdict::Unknown: ++row.unknown; break;
     }
   }
@@ -181,12 +181,12 @@ bool HonestGame(const GameRules& rules, int64_t n) {
 }
 
 void PrintRows(const std::vector<Row>& rows) {
-  std::printf("%-24s %6s %9s %6s %8s %9s %9s %8s %8s %8s %8s\n", "game", "deals", "winnable", "lost",
-              "unknown", "replayed", "median_s", "p95_s", "cpu_med", "cpu_p95", "peak_mb");
+  std::printf("%-24s %6s %9s %6s %8s %9s %9s %8s %8s %8s %8s\n", "game", "deals", "winnable", "lost", "unknown",
+              "replayed", "median_s", "p95_s", "cpu_med", "cpu_p95", "peak_mb");
   for (const Row& r : rows) {
     std::printf("%-24s %6d %8.1f%% %6d %8d %9d %9.3f %8.3f %8.3f %8.3f %8.1f\n", r.game.c_str(), r.deals,
-                r.deals ? 100.0 * r.winnable / r.deals : 0.0, r.lost, r.unknown, r.replayed,
-                r.median, r.p95, r.medianCpu, r.p95Cpu, r.peak);
+                r.deals ? 100.0 * r.winnable / r.deals : 0.0, r.lost, r.unknown, r.replayed, r.median, r.p95,
+                r.medianCpu, r.p95Cpu, r.peak);
     if (!r.lostDeals.empty()) {
       std::printf("  claimed lost:");
       for (int64_t n : r.lostDeals) std::printf(" %lld", static_cast<long long>(n));
@@ -208,8 +208,7 @@ void WriteJson(const std::string& file, const std::vector<Row>& rows) {
     out << "  {\"game\": \"" << r.game << "\", \"deals\": " << r.deals << ", \"winnable\": " << r.winnable
         << ", \"lost\": " << r.lost << ", \"unknown\": " << r.unknown << ", \"replayed\": " << r.replayed
         << ", \"median_s\": " << r.median << ", \"p95_s\": " << r.p95 << ", \"median_cpu_s\": " << r.medianCpu
-        << ", \"p95_cpu_s\": " << r.p95Cpu << ", \"peak_mb\": " << r.peak
-        << ", \"lost_deals\": [";
+        << ", \"p95_cpu_s\": " << r.p95Cpu << ", \"peak_mb\": " << r.peak << ", \"lost_deals\": [";
     for (std::size_t k = 0; k < r.lostDeals.size(); ++k) out << (k ? ", " : "") << r.lostDeals[k];
     out << "]}" << (i + 1 < rows.size() ? "," : "") << "\n";
   }
@@ -228,15 +227,23 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (a == "--deals" && hasValue) deals = std::atoi(argv[++i]);
-    else if (a == "--json" && hasValue) json = argv[++i];
-    else if (a == "--game" && hasValue) only = argv[++i];
-    else if (a == "--seconds" && hasValue) seconds = std::atof(argv[++i]);
-    else if (a == "--honest" && hasValue) honest = std::atoi(argv[++i]);
-    else if (a == "--cpu") cpu = true;
-    else if (a == "--nodes" && hasValue) nodes = std::strtoull(argv[++i], nullptr, 10);
+    if (a == "--deals" && hasValue)
+      deals = std::atoi(argv[++i]);
+    else if (a == "--json" && hasValue)
+      json = argv[++i];
+    else if (a == "--game" && hasValue)
+      only = argv[++i];
+    else if (a == "--seconds" && hasValue)
+      seconds = std::atof(argv[++i]);
+    else if (a == "--honest" && hasValue)
+      honest = std::atoi(argv[++i]);
+    else if (a == "--cpu")
+      cpu = true;
+    else if (a == "--nodes" && hasValue)
+      nodes = std::strtoull(argv[++i], nullptr, 10);
     else {
-      std::cerr << "usage: bench_solver [--deals N] [--json FILE] [--game NAME] [--seconds S] [--cpu] [--nodes N] [--honest N]\n";
+      std::cerr
+          << "usage: bench_solver [--deals N] [--json FILE] [--game NAME] [--seconds S] [--cpu] [--nodes N] [--honest N]\n";
       return 2;
     }
   }
@@ -255,13 +262,13 @@ int main(int argc, char** argv) {
       for (int64_t n = 1; n <= honest; ++n) {
         const bool w = HonestGame(cCustom::StandardRules(name), n);
         won += w ? 1 : 0;
-        std::fprintf(stderr, "%s deal %lld %s (%d of %lld won)\n", name, static_cast<long long>(n),
-                     w ? "won" : "lost", won, static_cast<long long>(n));
+        std::fprintf(stderr, "%s deal %lld %s (%d of %lld won)\n", name, static_cast<long long>(n), w ? "won" : "lost",
+                     won, static_cast<long long>(n));
       }
       std::printf("honest %-18s %4d deals %4d won %6.1f%%\n", name, honest, won, 100.0 * won / honest);
       std::fflush(stdout);
-      out << (first ? "" : ",\n") << "  {\"game\": \"" << name << "\", \"deals\": " << honest
-          << ", \"won\": " << won << "}";
+      out << (first ? "" : ",\n") << "  {\"game\": \"" << name << "\", \"deals\": " << honest << ", \"won\": " << won
+          << "}";
       first = false;
     }
     out << "\n]\n";

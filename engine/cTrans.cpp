@@ -7,8 +7,7 @@ namespace lumbra {
 
 cTrans::cTrans(cArray& table) : mTable(table), mRecords(1) { mRecords.reserve(100); }
 
-void cTrans::SaveTrans(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int16_t mCards,
-                       int32_t tMod) {
+void cTrans::SaveTrans(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int16_t mCards, int32_t tMod) {
   ++mTransID;
   mRecords.resize(static_cast<std::size_t>(mTransID));  // drop what was taken back
   const CardRecord& c = mTable.Card(picId);
@@ -33,13 +32,13 @@ bool cTrans::Undo(int16_t& speed) {
   for (;;) {
     if (mTransID < 1) return false;
     const TransRecord t = mRecords[static_cast<std::size_t>(mTransID)];
-    if (t.Multi == 1) speed = 4;
-    if (speed > 4) mTable.Host().PlaySound("Undo");
-    if (t.tMod == kTurnedUp) Turn(t.SCell, t.SPile, static_cast<int16_t>(t.SPos - 1), 1);
-    mTable.MoveCard(t.PicID, t.SCell, t.SPile, t.SPos, kJournalMove, speed, t.mCards, 0);
+    if (t.Multi == 1) speed = kGroupSteps;
+    if (speed > kSilentSteps) mTable.Events().PlaySound("Undo");
+    if (t.tMod == kTurnedUp) Turn(t.SCell, t.SPile, static_cast<int16_t>(t.SPos - 1), kFaceDown);
+    mTable.MoveCard(t.PicID, t.SCell, t.SPile, t.SPos, kJournalMove, speed, t.mCards, kFaceUp);
     if (mTable.Epoch() != epoch) return true;
-    if (t.tMod == kStockDeal) mTable.SetFace(t.PicID, 1);
-    if (t.tMod == 2) mTable.SetFace(t.PicID, 0);
+    if (t.tMod == kStockDeal) mTable.SetFace(t.PicID, kFaceDown);
+    if (t.tMod == kTurnOnly) mTable.SetFace(t.PicID, kFaceUp);
     --mTransID;
     if (mRecords[static_cast<std::size_t>(mTransID)].Multi != 1) return true;
   }
@@ -50,15 +49,15 @@ bool cTrans::Redo(int16_t& speed) {
   const uint64_t epoch = mTable.Epoch();
   for (;;) {
     if (mTransID >= TransTop()) return false;
-    if (mRecords[static_cast<std::size_t>(mTransID)].Multi == 1) speed = 4;
+    if (mRecords[static_cast<std::size_t>(mTransID)].Multi == 1) speed = kGroupSteps;
     ++mTransID;
     const TransRecord t = mRecords[static_cast<std::size_t>(mTransID)];
-    if (speed > 4) mTable.Host().PlaySound("Redo");
-    mTable.MoveCard(t.PicID, t.DCell, t.DPile, t.DPos, kJournalMove, speed, t.mCards, 0);
+    if (speed > kSilentSteps) mTable.Events().PlaySound("Redo");
+    mTable.MoveCard(t.PicID, t.DCell, t.DPile, t.DPos, kJournalMove, speed, t.mCards, kFaceUp);
     if (mTable.Epoch() != epoch) return true;
-    if (t.tMod == kTurnedUp) Turn(t.SCell, t.SPile, static_cast<int16_t>(t.SPos - 1), 0);
-    if (t.tMod == kStockDeal) mTable.SetFace(t.PicID, 0);
-    if (t.tMod == 2) mTable.SetFace(t.PicID, 1);
+    if (t.tMod == kTurnedUp) Turn(t.SCell, t.SPile, static_cast<int16_t>(t.SPos - 1), kFaceUp);
+    if (t.tMod == kStockDeal) mTable.SetFace(t.PicID, kFaceUp);
+    if (t.tMod == kTurnOnly) mTable.SetFace(t.PicID, kFaceDown);
     if (t.Multi != 1) return true;
   }
 }
@@ -77,16 +76,15 @@ void cTrans::RedoAll(int16_t& speed) {
 
 std::vector<HistoryRow> cTrans::CreateLV() const {
   auto where = [](int16_t cell, int16_t pile, int16_t pos) {
-    return ConvertCell(cell) + " (Pile " + std::to_string(pile + 1) + ", Card " +
-           std::to_string(pos + 1) + ")";
+    return ConvertCell(cell) + " (Pile " + std::to_string(pile + 1) + ", Card " + std::to_string(pos + 1) + ")";
   };
   std::vector<HistoryRow> rows;
   rows.reserve(mRecords.size());
   for (int32_t k = 1; k <= TransTop(); ++k) {
     const TransRecord& t = Transaction(k);
-    HistoryRow r{std::to_string(k), where(t.SCell, t.SPile, t.SPos),
-                 where(t.DCell, t.DPile, t.DPos), std::to_string(t.mCards + 1)};
-    r.State = k == mTransID ? HistoryRow::Mark::Current
+    HistoryRow r{std::to_string(k), where(t.SCell, t.SPile, t.SPos), where(t.DCell, t.DPile, t.DPos),
+                 std::to_string(t.mCards + 1)};
+    r.State = k == mTransID  ? HistoryRow::Mark::Current
               : k > mTransID ? HistoryRow::Mark::Undone
                              : HistoryRow::Mark::Done;
     rows.push_back(std::move(r));

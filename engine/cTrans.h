@@ -34,8 +34,7 @@ class cTrans : public std::enable_shared_from_this<cTrans> {
  public:
   explicit cTrans(cArray& table);
 
-  void SaveTrans(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int16_t mCards,
-                 int32_t tMod);
+  void SaveTrans(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int16_t mCards, int32_t tMod);
   bool Undo(int16_t& speed);
   bool Redo(int16_t& speed);
   void UndoAll(int16_t& speed);

@@ -20,7 +20,7 @@ void mPlay::Cancel() {
 
 void mPlay::CardMouseDown(int16_t picId, double x, double y) {
   Cancel();  // a second button pressed mid-drag starts afresh
-  if (!mTable.Host().GameRunning()) return;
+  if (!mTable.Events().GameRunning()) return;
   const CardRecord& c = mTable.Card(picId);
   mDragCards = 0;
   mDownX = RoundToInt(x);
@@ -35,10 +35,9 @@ void mPlay::CardMouseDown(int16_t picId, double x, double y) {
     mHeld = picId;
     mDragCards = p.n;
     // The run is drawn over everything while it travels.
-    for (int i = 1; i <= p.n; ++i)
-      mTable.BringToFront(mTable.GetPicID(Home, c.Pile, c.Pos + i));
+    for (int i = 1; i <= p.n; ++i) mTable.BringToFront(mTable.GetPicID(Home, c.Pile, c.Pos + i));
   }
-  mTable.Host().PlaySound("CardDown");
+  mTable.Events().PlaySound("CardDown");
 }
 
 void mPlay::PlaceRun(int16_t picId, int left, int top, bool toFront) {
@@ -51,24 +50,24 @@ void mPlay::PlaceRun(int16_t picId, int left, int top, bool toFront) {
     mTable.SetPosition(id, left, top + kFanStep * i);
     if (toFront) mTable.BringToFront(id);
   }
-  mTable.Host().Repaint();
+  mTable.Sprites().Repaint();
 }
 
 void mPlay::CardMouseMove(int16_t picId, double x, double y) {
-  if (!mTable.Host().GameRunning() || !mDragOn) return;
+  if (!mTable.Events().GameRunning() || !mDragOn) return;
   const CardRecord& c = mTable.Card(picId);
   PlaceRun(picId, RoundToInt(c.Left + x - mDownX), RoundToInt(c.Top + y - mDownY), true);
 }
 
 void mPlay::CardMouseUp(int16_t picId) {
-  if (!mTable.Host().GameRunning() || !mDragOn) return;
+  if (!mTable.Events().GameRunning() || !mDragOn) return;
   mDragOn = false;
   const DropTarget d = FindDropTarget(mTable, picId, mDragCards);
   if (d.found)
-    mTable.MoveCard(picId, d.DCell, d.DPile, d.DPos, kPlayerMove, 3, d.mCards, 0);
+    mTable.MoveCard(picId, d.DCell, d.DPile, d.DPos, kPlayerMove, kDropSteps, d.mCards, kFaceUp);
   else
     PlaceRun(picId, mDownLeft, mDownTop, false);
-  mTable.Host().PlaySound("CardUp");
+  mTable.Events().PlaySound("CardUp");
 }
 
 }  // namespace lumbra

@@ -35,8 +35,7 @@ std::string MoveText(const Move& m) {
   switch (m.kind) {
     case Move::Deal: return "deal";
     case Move::FromGoal: return "G" + std::to_string(m.from) + ">" + std::to_string(m.to);
-    default:
-      return std::to_string(m.from) + ">" + std::to_string(m.to) + "x" + std::to_string(m.count);
+    default: return std::to_string(m.from) + ">" + std::to_string(m.to) + "x" + std::to_string(m.count);
   }
 }
 
@@ -61,7 +60,6 @@ void MoveBlock(State& s, int src, int n, int dst) {
 bool Accepts(const Tables& t, const State& s, int q, Card c) {
   return s.Len(q) == 0 ? t.FillsEmpty(c) : t.Home(s.card[s.Top(q)], c);
 }
-
 
 bool Liftable(const Tables& t, const State& s, int p) {
   if (s.Len(p) < 13) return false;
@@ -140,8 +138,8 @@ void GenerateMoves(const Tables& t, const State& s, const MoveFilter& f, std::ve
     int idle = -1;
     auto isIdle = [&] {
       if (idle < 0)
-        idle = !f.idleShuffles && under >= s.start[m.from] && !IsDown(s.card[under]) &&
-               t.Home(s.card[under], c) && !partnered(m.from, s.card[under]);
+        idle = !f.idleShuffles && under >= s.start[m.from] && !IsDown(s.card[under]) && t.Home(s.card[under], c) &&
+               !partnered(m.from, s.card[under]);
       return idle == 1;
     };
     for (int q = 0; q < s.piles; ++q) {
@@ -162,11 +160,9 @@ void GenerateMoves(const Tables& t, const State& s, const MoveFilter& f, std::ve
     for (int k = top;; --k) {
       const Card c = s.card[k];
       const bool below = k > s.start[p];
-      const bool split = !f.splitRuns && below && !IsDown(s.card[k - 1]) &&
-                         t.Keeps(s.card[k - 1], c);
+      const bool split = !f.splitRuns && below && !IsDown(s.card[k - 1]) && t.Keeps(s.card[k - 1], c);
       const bool whole = !f.wholePileToEmpty && !below;
-      targets(Move{Move::Run, static_cast<uint8_t>(p), 0, static_cast<uint8_t>(top - k + 1)}, c,
-              split, whole);
+      targets(Move{Move::Run, static_cast<uint8_t>(p), 0, static_cast<uint8_t>(top - k + 1)}, c, split, whole);
       if (!t.rules.multiMove || !below) break;
       const Card under = s.card[k - 1];
       if (IsDown(under) || !t.Multi(under, c)) break;
@@ -222,8 +218,7 @@ uint64_t Hash(const Tables& t, const State& s) {
   for (int p = 0; p < s.piles; ++p) {
     uint64_t ph = 0xcbf29ce484222325ULL;
     for (int i = s.start[p]; i < s.start[p + 1]; ++i)
-      ph = (ph ^ static_cast<uint64_t>(t.Key(s.card[i]) + (IsDown(s.card[i]) ? 64 : 1))) *
-           0x100000001b3ULL;
+      ph = (ph ^ static_cast<uint64_t>(t.Key(s.card[i]) + (IsDown(s.card[i]) ? 64 : 1))) * 0x100000001b3ULL;
     h += Mix(ph + (ordered ? static_cast<uint64_t>(p) * 0x9e3779b97f4a7c15ULL : 0));
   }
   for (int g = 0, b = s.GoalBegin(0); g < kGoals; b += s.goalLen[g], ++g) {
@@ -234,8 +229,7 @@ uint64_t Hash(const Tables& t, const State& s) {
   return h;
 }
 
-Position::Position(const Rules& rules, const State& state)
-    : mTables(std::make_shared<Tables>(rules)), mState(state) {}
+Position::Position(const Rules& rules, const State& state) : mTables(std::make_shared<Tables>(rules)), mState(state) {}
 
 std::optional<Position> Position::FromTable(const cArray& table, std::string* why) {
   auto fail = [&](const char* text) -> std::optional<Position> {
@@ -318,7 +312,8 @@ std::string Position::Text() const {
   for (int p = 0; p < s.piles; ++p) text += "T" + std::to_string(p) + ":" + cards(s.start[p], s.start[p + 1]) + "\n";
   text += "S:" + cards(s.StockBegin(), s.StockBegin() + s.stockLen) + "\n";
   for (int g = 0; g < kGoals; ++g)
-    if (s.goalLen[g] > 0) text += "G" + std::to_string(g) + ":" + cards(s.GoalBegin(g), s.GoalBegin(g) + s.goalLen[g]) + "\n";
+    if (s.goalLen[g] > 0)
+      text += "G" + std::to_string(g) + ":" + cards(s.GoalBegin(g), s.GoalBegin(g) + s.goalLen[g]) + "\n";
   return text;
 }
 

@@ -118,8 +118,7 @@ MoveFilter ProofFilter(const State& s) { return MoveFilter{true, s.stockLen > 0,
 
 class Search {
  public:
-  Search(const Tables& t, const Budget& b, Clock::time_point start)
-      : mT(t), mBudget(b), mDeadline(b, start) {}
+  Search(const Tables& t, const Budget& b, Clock::time_point start) : mT(t), mBudget(b), mDeadline(b, start) {}
 
   enum class Outcome { Win, Exhausted, Incomplete, Stopped };
 
@@ -235,7 +234,6 @@ class Search {
   bool mCancelled = false;
 };
 
-
 // The winning search. Dealing a row cannot be taken back and is where most
 // deals are lost, so the search works stage by stage: between two deals it
 // explores the tableau moves best first, then deals onto the few best tables
@@ -243,8 +241,7 @@ class Search {
 // both: more tables explored per stage, more of them dealt onto.
 class Staged {
  public:
-  Staged(const Tables& t, const Budget& b, Clock::time_point start)
-      : mT(t), mBudget(b), mDeadline(b, start) {
+  Staged(const Tables& t, const Budget& b, Clock::time_point start) : mT(t), mBudget(b), mDeadline(b, start) {
     // A stage holds its tables, their keys (at most a quarter full), the
     // open queue and the judged list.
     mMaxStage = std::max<std::size_t>(mBudget.memoryBytes / 10 * 7 / (sizeof(Node) + 32 + 2 * sizeof(Open)), 256);
@@ -472,8 +469,8 @@ uint64_t VisibleKey(const Tables& t, const State& s) { return Hash(t, Arranged(s
 // would turn up (what it shows is not known), judged by Score. Answers the
 // first move of the way there, or nothing when no reachable table is better
 // than this one. Tables in avoid (visible keys) are never passed through.
-std::optional<Move> Plan(const Tables& t, const State& root, const std::vector<uint64_t>& avoid,
-                         uint64_t maxNodes, Clock::time_point deadline) {
+std::optional<Move> Plan(const Tables& t, const State& root, const std::vector<uint64_t>& avoid, uint64_t maxNodes,
+                         Clock::time_point deadline) {
   struct Node {
     State s;
     uint32_t parent;
@@ -521,8 +518,8 @@ uint64_t SeenKey(const Position& position) { return VisibleKey(position.tables()
 
 HintResult Hint(const Position& position, const Budget& budget, uint64_t seed, const std::vector<uint64_t>& seen) {
   const auto start = Clock::now();
-  const auto deadline = start + std::chrono::duration_cast<Clock::duration>(
-                                    std::chrono::duration<double>(budget.seconds));
+  const auto deadline =
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budget.seconds));
   const Tables& t = position.tables();
   const State& s = position.state();
   HintResult h;

@@ -54,8 +54,7 @@ struct HintResult {
 // whatever the hidden cards are.
 // seen holds the SeenKey of every table already shown in this game: a move
 // back to one of them is only proposed when no other move is left.
-HintResult Hint(const Position& position, const Budget& budget, uint64_t seed,
-                const std::vector<uint64_t>& seen = {});
+HintResult Hint(const Position& position, const Budget& budget, uint64_t seed, const std::vector<uint64_t>& seen = {});
 
 // A key for the table as the player sees it: the same for two tables that
 // differ only in where the unseen cards lie.

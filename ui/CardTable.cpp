@@ -1,20 +1,20 @@
 #include "CardTable.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QThread>
+#include <QTimer>
 
 #include "cData.h"
 #include "mGen1.h"
 
 namespace lumbra {
 
-CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent), GameHost(data), mData(data), mPictures(data) {
+CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent), mData(data), mPictures(data) {
   mScene.setSceneRect(0, 0, kTableWidth, kTableHeight);
   // Cards move all the time; an index would be rebuilt at every step.
   mScene.setItemIndexMethod(QGraphicsScene::NoIndex);
   setScene(&mScene);
-  setTransform(QTransform::fromScale(1.0 / 15, 1.0 / 15));
+  setTransform(QTransform::fromScale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameShape(QFrame::NoFrame);
@@ -24,7 +24,7 @@ CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent)
   setCacheMode(QGraphicsView::CacheNone);
   setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
   setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
-  setFixedSize(kTableWidth / 15, kTableHeight / 15);
+  setFixedSize(kTableWidth / kTwipsPerPixel, kTableHeight / kTwipsPerPixel);
   setFocusPolicy(Qt::NoFocus);
   mStepClock.start();
 
@@ -38,6 +38,8 @@ CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent)
   }
   mStock = std::make_unique<OrvEmpty>(this);
   mScene.addItem(mStock.get());
+  mStockCount = std::make_unique<StockCount>();
+  mScene.addItem(mStockCount.get());
 }
 
 CardTable::~CardTable() {
@@ -49,7 +51,7 @@ qreal CardTable::Ratio() const { return devicePixelRatioF(); }
 
 void CardTable::CreateSprites(cArray& table) {
   mTable = &table;
-  mPlayer = std::make_unique<mPlay>(table);
+  mPointerPlay = std::make_unique<mPlay>(table);
   for (int i = 0; i < kMaxCards; ++i) {
     if (mCards[static_cast<std::size_t>(i)]) mScene.removeItem(mCards[static_cast<std::size_t>(i)].get());
     auto card = std::make_unique<OrvCard>(static_cast<int16_t>(i), table.Card(i), *this);
@@ -67,8 +69,9 @@ void CardTable::ApplyDeck() {
 }
 
 void CardTable::SetBG() {
-  mBackground = mPictures.Background(mData.BGIndex(), QSize(kTableWidth / 15, kTableHeight / 15), mData.Fade(),
-                                     mData.CustomColor(), Ratio());
+  mBackground =
+      mPictures.Background(mData.BGIndex(), QSize(kTableWidth / kTwipsPerPixel, kTableHeight / kTwipsPerPixel),
+                           mData.Fade(), mData.CustomColor(), Ratio());
   viewport()->update();
 }
 
@@ -92,6 +95,22 @@ void CardTable::drawBackground(QPainter* painter, const QRectF& rect) {
 
 void CardTable::CardMoved(int16_t picId) {
   mCards[static_cast<std::size_t>(picId)]->setPos(mTable->Card(picId).Left, mTable->Card(picId).Top);
+  FollowStockSoon();
+}
+
+void CardTable::FollowStockSoon() {
+  // A card's new address is written after it has been shown in place, and
+  // a row deal or an undo moves many cards before control comes back; the
+  // count is worth showing only once the whole move is done. While a new
+  // game is dealt there is nothing to count yet: look again shortly.
+  if (mStockFollowQueued || !mTable) return;
+  mStockFollowQueued = true;
+  QTimer::singleShot(mTable->Dealing() ? 40 : 0, this, [this] {
+    mStockFollowQueued = false;
+    const int16_t top = mTable->GetTopPicID(Stock, 0);
+    mStockCount->Follow(*mTable, top < 0 ? 0 : PicCards(top)->zValue());
+    if (mTable->Dealing()) FollowStockSoon();
+  });
 }
 
 void CardTable::Repaint() {
@@ -141,43 +160,25 @@ void CardTable::HideMarkers() {
   for (auto& m : mHome) m->setVisible(false);
   for (auto& m : mRight) m->setVisible(false);
   mStock->setVisible(false);
+  FollowStockSoon();
 }
 
-void CardTable::LetEventsRun() {
-  viewport()->repaint();
-  QApplication::processEvents();
-}
-
-void CardTable::OnPlaySound(const QString& name) {
-  if (Sound) Sound(name);
-}
-
-void CardTable::RecentGamesChanged() {
-  if (Recent) Recent();
-}
-
-void CardTable::CaptionChanged(const QString& caption) {
-  if (Caption) Caption(caption);
-}
-
-void CardTable::GameWon() {
-  if (Won) Won();
-}
+void CardTable::RepaintNow() { viewport()->repaint(); }
 
 void CardTable::CardMouseDown(int16_t picId, double x, double y) {
-  if (Pressed) Pressed();
-  if (mPlayer) mPlayer->CardMouseDown(picId, x, y);
+  emit Pressed();
+  if (mPointerPlay) mPointerPlay->CardMouseDown(picId, x, y);
 }
 
 void CardTable::CardMouseMove(int16_t picId, double x, double y) {
-  if (!mPlayer) return;
+  if (!mPointerPlay) return;
   mDragging = true;
-  mPlayer->CardMouseMove(picId, x, y);
+  mPointerPlay->CardMouseMove(picId, x, y);
   mDragging = false;
 }
 
 void CardTable::CardMouseUp(int16_t picId) {
-  if (mPlayer) mPlayer->CardMouseUp(picId);
+  if (mPointerPlay) mPointerPlay->CardMouseUp(picId);
 }
 
 }  // namespace lumbra

@@ -14,6 +14,7 @@ class frmSplash : public QWidget {
  public:
   frmSplash(const QPixmap& picture, const QPixmap& words, QWidget* parent = nullptr);
   QLabel* lblVersion() const { return mVersion; }
+  QTimer* Timer() { return &Timer1; }
 
  signals:
   // Emitted once, by the first of the timer, a click or a key.

@@ -14,6 +14,8 @@
 #include "CardBacks.h"
 #include "CardFaces.h"
 #include "PileMarkers.h"
+#include "ProductArt.h"
+#include "SuitShapes.h"
 #include "TempStore.h"
 #include "ToolIcons.h"
 #include "cData.h"
@@ -32,6 +34,16 @@ QImage Surface(QSize size) {
   img.fill(Qt::magenta);  // anything left unpainted shows
   return img;
 }
+
+// Sum over red, green and blue of the difference between two colours.
+int Distance(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// A pile shows 250 of a covered face-up card's 1440 table units, and 60 of
+// a covered face-down card's; in card units (96 high):
+constexpr qreal kFaceStrip = 250.0 / 15;
+constexpr qreal kBackStrip = 60.0 / 15;
 
 // Mean difference of neighbouring columns `a` and `b` over all rows.
 double ColumnStep(const QImage& img, int a, int b) {
@@ -116,12 +128,10 @@ class ArtworkTest : public QObject {
     QTest::addColumn<QSize>("tile");
     QTest::addColumn<QSize>("surface");
     QTest::addColumn<QList<QPoint>>("expected");
-    QTest::newRow("last column cut") << QSize(100, 80) << QSize(250, 50)
-                                     << QList<QPoint>{{0, 0}, {100, 0}, {200, 0}};
+    QTest::newRow("last column cut") << QSize(100, 80) << QSize(250, 50) << QList<QPoint>{{0, 0}, {100, 0}, {200, 0}};
     QTest::newRow("rows then columns") << QSize(100, 30) << QSize(150, 40)
                                        << QList<QPoint>{{0, 0}, {100, 0}, {0, 30}, {100, 30}};
-    QTest::newRow("edge reached exactly") << QSize(50, 50) << QSize(100, 0)
-                                          << QList<QPoint>{{0, 0}, {50, 0}, {100, 0}};
+    QTest::newRow("edge reached exactly") << QSize(50, 50) << QSize(100, 0) << QList<QPoint>{{0, 0}, {50, 0}, {100, 0}};
     QTest::newRow("empty tile") << QSize(0, 10) << QSize(100, 100) << QList<QPoint>{};
   }
   void tilePositions() {
@@ -246,12 +256,59 @@ class ArtworkTest : public QObject {
     QCOMPARE(pics.DeckPic().size(), kCardPixels);
   }
 
+  void coveredCardsShowWhatTheyAre_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("1.5x") << 1.5;
+    QTest::newRow("2x") << 2.0;
+    QTest::newRow("3x") << 3.0;
+  }
+
+  // What a pile leaves showing of a covered card says what it is: a face's
+  // strip holds its rank and the suit beside it (and nothing of the index
+  // is lost under the next card), a back's strip holds its pattern rather
+  // than the white margin.
+  void coveredCardsShowWhatTheyAre() {
+    QFETCH(qreal, dpr);
+    auto px = [dpr](qreal units) { return static_cast<int>(units * dpr); };
+    const QColor paper(0xff, 0xfd, 0xf8);
+    for (int f = 1; f <= kFaceCount; ++f) {
+      const QImage img = CardFace(f, kCardPixels, dpr).toImage();
+      const QColor ink = SuitInk((f - 1) / 13);
+      int inkPixels = 0, pixels = 0;
+      for (int y = 0; y < px(kFaceStrip); ++y)
+        for (int x = px(12); x < px(22); ++x, ++pixels) inkPixels += Distance(img.pixelColor(x, y), ink) < 90;
+      QVERIFY2(inkPixels * 10 >= pixels, qPrintable(QStringLiteral("no suit in the strip of face %1").arg(f)));
+      for (int y = px(kFaceStrip) + 1; y < px(24); ++y)
+        for (int x = px(2); x < px(14); ++x)
+          QVERIFY2(Distance(img.pixelColor(x, y), paper) < 30,
+                   qPrintable(QStringLiteral("index of face %1 runs below the strip at %2,%3").arg(f).arg(x).arg(y)));
+    }
+    const QColor margin(0xfc, 0xfc, 0xfa);
+    for (int n : PictureNumbers(DeckGroups())) {
+      const QImage img = CardBack(n, kCardPixels, dpr).toImage();
+      double sum = 0;
+      int pixels = 0;
+      for (int y = px(2.4); y < px(kBackStrip); ++y)
+        for (int x = px(8); x < px(63); ++x, ++pixels) sum += Distance(img.pixelColor(x, y), margin);
+      QVERIFY2(pixels > 0 && sum / pixels > 120, qPrintable(QStringLiteral("back %1 shows its margin only").arg(n)));
+    }
+  }
+
   // A face is drawn once per size and ratio and then shared.
   void facesAreSharedFromTheCache() {
     const QPixmap a = CardFace(14, kCardPixels, 2.0);
     const QPixmap b = CardFace(14, kCardPixels, 2.0);
     QCOMPARE(a.cacheKey(), b.cacheKey());
     QVERIFY(CardFace(14, kCardPixels, 1.0).cacheKey() != a.cacheKey());
+  }
+
+  // The splash shows once a run; drawing it (at a ratio with no picture
+  // made at build time) must leave no copy behind for the rest of the game.
+  void splashLeavesNothingCached() {
+    ArtCache::Shared().Clear();
+    QVERIFY(!SplashPicture(1.5).isNull());
+    QCOMPARE(ArtCache::Shared().Count(), 0);
   }
 
   // No two faces, backs or markers come out the same picture.
@@ -286,8 +343,8 @@ class ArtworkTest : public QObject {
   }
 
   void toolIconsForEveryButton() {
-    for (const char* key : {"New", "Select", "Restart", "Autoplay", "Undo", "Redo", "Back", "ReplayStop",
-                            "Forward", "Statistics", "Help", "Highscore", "Close"}) {
+    for (const char* key : {"New", "Select", "Restart", "Autoplay", "Undo", "Redo", "Back", "ReplayStop", "Forward",
+                            "Statistics", "Help", "Highscore", "Close"}) {
       QVERIFY2(!ToolIcon(QLatin1String(key)).pixmap(24).isNull(), key);
     }
     QVERIFY(ToolIcon(QStringLiteral("Nothing")).isNull());
@@ -313,14 +370,38 @@ class ArtworkTest : public QObject {
     QTest::addColumn<QString>("switchKey");
     QTest::addColumn<QString>("stored");  // "" leaves the default
     QTest::addColumn<QString>("clip");    // "" is silence
-    QTest::newRow("start, default on") << "Start" << "" << "" << "Start";
-    QTest::newRow("card up, default off") << "CardUp" << "" << "" << "";
-    QTest::newRow("card up switched on") << "CardUp" << "SoundCardUp" << "-1" << "CardUp";
-    QTest::newRow("redo plays the undo clip") << "Redo" << "" << "" << "Undo";
-    QTest::newRow("redo off, undo on") << "Redo" << "SoundRedo" << "0" << "";
-    QTest::newRow("stored 1 reads as the default") << "Win" << "SoundWin" << "1" << "Win";
-    QTest::newRow("name case matters") << "win" << "" << "" << "";
-    QTest::newRow("unknown name") << "Shuffle" << "" << "" << "";
+    QTest::newRow("start, default on") << "Start"
+                                       << ""
+                                       << ""
+                                       << "Start";
+    QTest::newRow("card up, default off") << "CardUp"
+                                          << ""
+                                          << ""
+                                          << "";
+    QTest::newRow("card up switched on") << "CardUp"
+                                         << "SoundCardUp"
+                                         << "-1"
+                                         << "CardUp";
+    QTest::newRow("redo plays the undo clip") << "Redo"
+                                              << ""
+                                              << ""
+                                              << "Undo";
+    QTest::newRow("redo off, undo on") << "Redo"
+                                       << "SoundRedo"
+                                       << "0"
+                                       << "";
+    QTest::newRow("stored 1 reads as the default") << "Win"
+                                                   << "SoundWin"
+                                                   << "1"
+                                                   << "Win";
+    QTest::newRow("name case matters") << "win"
+                                       << ""
+                                       << ""
+                                       << "";
+    QTest::newRow("unknown name") << "Shuffle"
+                                  << ""
+                                  << ""
+                                  << "";
   }
   void playSoundFollowsTheSwitches() {
     QFETCH(QString, sound);

@@ -1,7 +1,7 @@
 # Installs the build into an empty prefix and checks what lands there: every
 # file in its place and nothing else, each icon picture the size its folder
-# says, and the menu entry's program and icon, and the metainfo's menu
-# entry, found where they point.
+# says, the menu entry's program and icon found where it points, and the
+# metainfo and menu entry valid together.
 #   cmake -DBUILD=... -DPREFIX=... -DAPP_ID=... -DICON_SIZES=16,22,...
 #         -DBINDIR=bin -DDATADIR=share -P CheckInstall.cmake
 
@@ -63,11 +63,11 @@ if(NOT keys EQUAL 2)
   message(FATAL_ERROR "the desktop entry needs one Exec and one Icon line: ${entry}")
 endif()
 
-file(READ ${PREFIX}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml metainfo)
-if(NOT metainfo MATCHES "<launchable type=\"desktop-id\">([^<]+)</launchable>")
-  message(FATAL_ERROR "the metainfo names no desktop entry to launch")
-endif()
-if(NOT EXISTS ${PREFIX}/${DATADIR}/applications/${CMAKE_MATCH_1})
-  message(FATAL_ERROR "the metainfo launches ${CMAKE_MATCH_1}, which is not an installed desktop entry")
+# The installed tree as a software centre reads it: the metainfo, and the
+# desktop entry it launches, found together.
+execute_process(COMMAND appstreamcli validate-tree --no-net ${PREFIX}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE log ERROR_VARIABLE log)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "appstreamcli validate-tree ${PREFIX} failed (${rc}):\n${log}")
 endif()
 message(STATUS "install under ${PREFIX}: every file in place")

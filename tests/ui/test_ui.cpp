@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QComboBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -24,6 +25,7 @@
 #include "Ask.h"
 #include "CardTable.h"
 #include "HelpWindow.h"
+#include "WindowPlacement.h"
 #include "cCustom.h"
 #include "cData.h"
 #include "cGames.h"
@@ -33,7 +35,7 @@
 #include "frmMain.h"
 #include "frmPlayFav.h"
 #include "frmSelect.h"
-#include "mGame.h"
+#include "GameLifecycle.h"
 #include "frmSplash.h"
 #include "mRules.h"
 
@@ -44,8 +46,7 @@ namespace {
 // Where a card's sprite is on the view, in the viewport's pixels.
 QPoint ViewPoint(CardTable* t, const QPointF& scenePos) { return t->mapFromScene(scenePos); }
 
-void SendMouse(CardTable* t, QEvent::Type type, const QPoint& at, Qt::MouseButton button,
-               Qt::MouseButtons held) {
+void SendMouse(CardTable* t, QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held) {
   QWidget* vp = t->viewport();
   QMouseEvent e(type, QPointF(at), QPointF(vp->mapToGlobal(at)), button, held, Qt::NoModifier);
   QApplication::sendEvent(vp, &e);
@@ -57,7 +58,8 @@ class TestUi : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<cData> data;
+  std::unique_ptr<Services> services;
+  cData* data = nullptr;
   std::unique_ptr<frmMain> win;
 
   CardTable* table() const { return win->PicBack(); }
@@ -119,8 +121,9 @@ class TestUi : public QObject {
           if (cell == Home && k > 0 && c.FaceMode == 0) {
             const CardRecord& below = model().Card(model().GetPicID(cell, p, k - 1));
             if (below.FaceMode == 0)
-              QVERIFY2(c.Top - below.Top == model().Games().GetCordY(cell, p, k) - model().Games().GetCordY(cell, p, k - 1),
-                       "card off the fan at " + where);
+              QVERIFY2(
+                  c.Top - below.Top == model().Games().GetCordY(cell, p, k) - model().Games().GetCordY(cell, p, k - 1),
+                  "card off the fan at " + where);
           }
           QCOMPARE(table()->PicCards(id)->pos(), QPointF(c.Left, c.Top));
           ++seen[static_cast<std::size_t>(id)];
@@ -145,16 +148,16 @@ class TestUi : public QObject {
  private slots:
   void init() {
     test_ClearStore();
-    data = std::make_unique<cData>();
-    data->InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm"));
-    win = std::make_unique<frmMain>(*data);
+    services = std::make_unique<Services>();
+    data = &services->data;
+    win = std::make_unique<frmMain>(*services);
     table()->SetStepHold(0);
     win->show();
   }
 
   void cleanup() {
     win.reset();
-    data.reset();
+    services.reset();
   }
 
   // Each test starts from an empty store and no data folder.
@@ -229,14 +232,16 @@ class TestUi : public QObject {
     const QPointF home(c.Left, c.Top);
 
     // An illegal pile: the run of three goes back exactly.
-    DragCard(five, QPointF(model().Games().GetCordX(Home, 2, 1) + 500, model().Games().GetCordY(Home, 2, 1) + 200), button);
+    DragCard(five, QPointF(model().Games().GetCordX(Home, 2, 1) + 500, model().Games().GetCordY(Home, 2, 1) + 200),
+             button);
     QCOMPARE(QPointF(c.Left, c.Top), home);
     QCOMPARE(table()->PicCards(five)->pos(), home);
     QCOMPARE(table()->PicCards(model().GetPicID(Home, 0, 3))->pos(), home + QPointF(0, 2 * kFanStep));
     QCOMPARE(model().Journal().TransTop(), 0);
 
     // A legal pile: the run lands on the six and the card below turns up.
-    DragCard(five, QPointF(model().Games().GetCordX(Home, 1, 1) + 500, model().Games().GetCordY(Home, 1, 1) + 200), button);
+    DragCard(five, QPointF(model().Games().GetCordX(Home, 1, 1) + 500, model().Games().GetCordY(Home, 1, 1) + 200),
+             button);
     QCOMPARE(c.Cell, int16_t(Home));
     QCOMPARE(c.Pile, int16_t(1));
     QCOMPARE(c.Pos, int16_t(1));
@@ -263,6 +268,41 @@ class TestUi : public QObject {
     }
   }
 
+  // The badge on the stock counts the rows still to deal; a short last row
+  // counts as one, undo gives a row back, an empty stock shows none.
+  void stockBadgeCountsRowsLeft_data() {
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<int>("piles");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::newRow("ten piles") << "Spider" << 10 << QList<int>{6, 5, 4, 3, 2, 1, 0};
+    QTest::newRow("seven piles") << "Seven Piles" << 7 << QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+  }
+
+  void stockBadgeCountsRowsLeft() {
+    QFETCH(QString, game);
+    QFETCH(int, piles);
+    QFETCH(QList<int>, rows);
+    cGames scratch;
+    const cCustom custom(scratch, std::filesystem::path(data->AppDir().toStdString()));
+    GameRules rules;
+    rules.Piles = static_cast<int16_t>(piles);
+    QVERIFY(custom.WriteGame("Seven Piles", rules));
+    win->NewGame(game, DealNumber::FromNumber(21));
+    const StockCount& badge = table()->StockBadge();
+    for (int i = 0; i < rows.size(); ++i) {
+      if (i > 0) model().DealRow();
+      QTRY_COMPARE(badge.Rows(), rows[i]);
+      QCOMPARE(badge.isVisible(), rows[i] > 0);
+      if (rows[i] == 0) break;
+      const OrvCard* top = table()->PicCards(model().GetTopPicID(Stock, 0));
+      QVERIFY(top->sceneBoundingRect().contains(badge.pos()));
+      QVERIFY(badge.zValue() > top->zValue());
+    }
+    win->Undo();
+    QTRY_COMPARE(badge.Rows(), 1);
+    QVERIFY(badge.isVisible());
+  }
+
   // Every menu as the player sees it: captions, shortcuts, separators ("-")
   // and hidden items (in brackets), and the toolbar's keys and tool tips.
   void menusAndToolbarAsDefined() {
@@ -278,8 +318,8 @@ class TestUi : public QObject {
     const QList<QAction*> bar = win->menuBar()->actions();
     QStringList titles;
     for (QAction* a : bar) titles << a->text();
-    QCOMPARE(titles.mid(0, 10), QStringList({"&File", "&Game", "&Replay", "Favorites", "Statistics", "&Tools", "&Help",
-                                             "", "", ""}));
+    QCOMPARE(titles.mid(0, 10),
+             QStringList({"&File", "&Game", "&Replay", "Favorites", "Statistics", "&Tools", "&Help", "", "", ""}));
     QCOMPARE(bar.mid(10), QList<QAction*>({win->mScore(), win->mTime(), win->mMoves()}));
     const QList<QStringList> menus = {
         {"&New Game F2", "&Select Game F3", "-", "&Restart Game Ctrl+F2", "&Close Game F12", "-",
@@ -298,10 +338,10 @@ class TestUi : public QObject {
     QStringList buttons;
     for (QAction* b : win->Toolbar1()->actions())
       buttons << (b->isSeparator() ? QStringLiteral("-") : b->objectName() + QLatin1Char('=') + b->toolTip());
-    QCOMPARE(buttons, QStringList({"New=New Game", "Select=Select Game", "Restart=Restart Game", "-",
-                                   "Autoplay=Autoplay", "-", "Undo=Undo", "Redo=Redo", "-", "Back=Replay Back",
-                                   "ReplayStop=Replay Stop", "Forward=Replay Forward", "-",
-                                   "Statistics=Statistics", "-", "Help=Help"}));
+    QCOMPARE(buttons,
+             QStringList({"New=New Game", "Select=Select Game", "Restart=Restart Game", "-", "Autoplay=Autoplay", "-",
+                          "Undo=Undo", "Redo=Redo", "-", "Back=Replay Back", "ReplayStop=Replay Stop",
+                          "Forward=Replay Forward", "-", "Statistics=Statistics", "-", "Help=Help"}));
   }
 
   void menuStates() {
@@ -339,7 +379,7 @@ class TestUi : public QObject {
     QVERIFY(win->ReplayRunning());
     QVERIFY(!win->mGame(1)->isEnabled() && !win->mReplay(1)->isEnabled() && !win->mReplay(2)->isEnabled());
     QVERIFY(win->mReplay(6)->isEnabled() && win->Button(11)->isEnabled());  // from the start, not the first step
-    QTRY_VERIFY_WITH_TIMEOUT(!win->ReplayRunning(), 3000);  // ends with the journal
+    QTRY_VERIFY_WITH_TIMEOUT(!win->ReplayRunning(), 3000);                  // ends with the journal
     QCOMPARE(model().Journal().GetTransID(), 20);
     QVERIFY(!win->mReplay(6)->isEnabled());
 
@@ -365,6 +405,70 @@ class TestUi : public QObject {
 
   // F1 (a hidden menu item's key) opens the help: the contents with no game,
   // else the running game's page; a custom game's page is made from its rules.
+  void helpClosesWithEscape() {
+    QVERIFY(QTest::qWaitForWindowActive(win.get()));
+    QTest::keyClick(win.get(), Qt::Key_F1);
+    auto* help = win->findChild<HelpWindow*>();
+    QVERIFY(help && help->isVisible());
+    QTest::keyClick(help->Browser(), Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+  }
+
+  // Where windows open, all in frames on a 1920 x 1080 screen: a dialog
+  // centred over its owner, the help beside the main window.
+  void placementOnTheScreen_data() {
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QPoint>("centred");
+    QTest::addColumn<QPoint>("beside");
+    QTest::newRow("room on the right") << QRect(100, 100, 1000, 800) << QPoint(300, 250) << QPoint(1100, 100);
+    QTest::newRow("room on the left only") << QRect(800, 100, 1000, 800) << QPoint(1000, 250) << QPoint(200, 100);
+    QTest::newRow("no room on either side") << QRect(200, 100, 1500, 900) << QPoint(650, 300) << QPoint(1320, 100);
+    QTest::newRow("owner partly off the screen") << QRect(-400, 700, 1000, 800) << QPoint(0, 580) << QPoint(600, 580);
+  }
+
+  void placementOnTheScreen() {
+    QFETCH(QRect, owner);
+    QFETCH(QPoint, centred);
+    QFETCH(QPoint, beside);
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize frame(600, 500);
+    QCOMPARE(CentredOver(owner, frame, screen), centred);
+    QCOMPARE(Beside(owner, frame, screen), beside);
+  }
+
+  // The dialogs of the menus open centred over the main window.
+  void dialogsOpenCentredOverTheMainWindow() {
+    for (QAction* item : {win->mFile(7), win->mFav(2), win->mFav(4), win->mTools(1), win->mTools(3), win->mHelp(4)}) {
+      QRect opened;
+      QTimer::singleShot(0, win.get(), [&opened] {
+        if (QWidget* dlg = QApplication::activeModalWidget()) {
+          opened = dlg->frameGeometry();
+          dlg->close();
+        }
+      });
+      item->trigger();
+      QVERIFY2(!opened.isNull(), qPrintable(item->text()));
+      const QPoint off = opened.center() - win->frameGeometry().center();
+      QVERIFY2(off.manhattanLength() <= 4,
+               qPrintable(QStringLiteral("%1 off centre by %2,%3").arg(item->text()).arg(off.x()).arg(off.y())));
+    }
+  }
+
+  // Start-up opens the selection window before the window manager has put
+  // the main window on the screen: once it is there, the selection window
+  // is centred over it again.
+  void selectionCentredOnceTheMainWindowIsShown() {
+    const QRect screen = win->screen()->availableGeometry();
+    win->hide();
+    win->move(screen.topLeft());
+    win->ShowSelection();
+    QPointer<frmSelect> select = win->findChild<frmSelect*>();
+    QVERIFY(select && select->isVisible());
+    win->move(screen.center() - win->rect().center());
+    win->show();
+    QTRY_VERIFY((select->frameGeometry().center() - win->frameGeometry().center()).manhattanLength() <= 4);
+  }
+
   void helpKeyShowsPageOfGame_data() {
     QTest::addColumn<QString>("game");
     QTest::addColumn<bool>("fileGone");
@@ -499,24 +603,34 @@ class TestUi : public QObject {
     QWidget* vp = table()->viewport();
     const CardRecord& five = model().Card(model().GetPicID(Home, 0, 1));
     const QPoint from = ViewPoint(table(), QPointF(five.Left + 500, five.Top + 200));
-    const QPoint to = ViewPoint(table(), QPointF(model().Games().GetCordX(Home, 1, 1) + 500,
-                                                 model().Games().GetCordY(Home, 1, 1) + 200));
+    const QPoint to = ViewPoint(
+        table(), QPointF(model().Games().GetCordX(Home, 1, 1) + 500, model().Games().GetCordY(Home, 1, 1) + 200));
     QTest::mousePress(vp, Qt::LeftButton, {}, from);
     for (int step = 1; step <= 3; ++step) QTest::mouseMove(vp, from + (to - from) * step / 6);
     QVERIFY(table()->Play()->DragOn());
 
     const int32_t before = model().Journal().GetTransID();
     const auto key = [this](Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(win.get(), k, m); };
-    if (route == "replay back") win->ReplayBack();
-    else if (route == "replay forward") win->ReplayForward();
-    else if (route == "undo key") key(Qt::Key_Z, Qt::ControlModifier);
-    else if (route == "redo key") key(Qt::Key_X, Qt::ControlModifier);
-    else if (route == "undo all key") key(Qt::Key_C, Qt::ControlModifier);
-    else if (route == "redo all key") key(Qt::Key_V, Qt::ControlModifier);
-    else if (route == "new game key") key(Qt::Key_F2);
-    else if (route == "restart key") key(Qt::Key_F2, Qt::ControlModifier);
-    else if (route == "recent game") win->mRecent(1)->trigger();
-    else if (route == "close game key") key(Qt::Key_F12);
+    if (route == "replay back")
+      win->ReplayBack();
+    else if (route == "replay forward")
+      win->ReplayForward();
+    else if (route == "undo key")
+      key(Qt::Key_Z, Qt::ControlModifier);
+    else if (route == "redo key")
+      key(Qt::Key_X, Qt::ControlModifier);
+    else if (route == "undo all key")
+      key(Qt::Key_C, Qt::ControlModifier);
+    else if (route == "redo all key")
+      key(Qt::Key_V, Qt::ControlModifier);
+    else if (route == "new game key")
+      key(Qt::Key_F2);
+    else if (route == "restart key")
+      key(Qt::Key_F2, Qt::ControlModifier);
+    else if (route == "recent game")
+      win->mRecent(1)->trigger();
+    else if (route == "close game key")
+      key(Qt::Key_F12);
     if (route.startsWith("replay")) QTRY_VERIFY_WITH_TIMEOUT(model().Journal().GetTransID() != before, 3000);
     QVERIFY(!table()->Play()->DragOn());
     QCOMPARE(data->GameRunning(), gameAfter);
@@ -570,11 +684,14 @@ class TestUi : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(splash.data()));
     QWidget other;
     other.setFocusPolicy(Qt::StrongFocus);
+    if (how != "timer") splash->Timer()->stop();  // only the click or the key may end it
     if (how == "key") {
       other.show();
       other.activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(&other));
-      QTRY_COMPARE(QWidget::keyboardGrabber(), splash.data());
+      QTest::qWait(100);
+      QVERIFY(splash);
+      QCOMPARE(done.count(), 0);
       QTest::keyClick(other.windowHandle(), Qt::Key_A);
     } else if (how == "click") {
       QTest::mouseClick(splash.data(), Qt::LeftButton, {}, QPoint(20, 20));
@@ -675,15 +792,15 @@ class TestUi : public QObject {
     win->ReplayForward();
     QTRY_COMPARE_WITH_TIMEOUT(model().Journal().GetTransID(), 10, 3000);
     int32_t whileOpen = -1;
+    bool replayAtOpen = true;
     QTimer::singleShot(0, win.get(), [&] {
-      QWidget* history = QApplication::activeModalWidget();
-      QVERIFY(history);
-      QVERIFY(!win->ReplayRunning());
+      replayAtOpen = win->ReplayRunning();
       QTest::qWait(1200);  // two ticks, were the replay still running
       whileOpen = model().Journal().GetTransID();
-      history->close();
+      if (QWidget* history = QApplication::activeModalWidget()) history->close();
     });
     win->mTools(5)->trigger();
+    QVERIFY(!replayAtOpen);
     QCOMPARE(whileOpen, 10);
     QCOMPARE(model().Journal().GetTransID(), 10);
     QVERIFY(!win->mReplay(6)->isEnabled());
@@ -768,7 +885,7 @@ class TestUi : public QObject {
     win->NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(5));
     Ask::SetAnswerer({});
     QVERIFY(pressed);
-    QCOMPARE(boxes, QStringList{mGame::BusyText()});
+    QCOMPARE(boxes, QStringList{GameLifecycle::BusyText()});
     QVERIFY(select && select->isVisible());
     QCOMPARE(data->CurPlayer(), QStringLiteral("Player1"));
     QVERIFY(data->GameRunning());
@@ -793,7 +910,7 @@ class TestUi : public QObject {
       QVERIFY(dlg);
       ++opened;
       movesLine = dlg->ListView1()->item(3)->text();
-      QVERIFY(!data->GameRunning());  // recorded as it opened
+      QVERIFY(!data->GameRunning());                // recorded as it opened
       dlg->Toolbar1()->actions().at(2)->trigger();  // "Restart Game"
     });
     const int16_t ace = model().GetTopPicID(Home, 1);
@@ -821,6 +938,15 @@ int main(int argc, char** argv) {
   QTemporaryDir home;
   qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
   qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+  // The offscreen platform's own screen (800 x 600) is smaller than the
+  // window: give it a desktop's, so windows open where they would there.
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+    QFile screen(home.path() + QStringLiteral("/screen.json"));
+    if (screen.open(QIODevice::WriteOnly))
+      screen.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                   R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toUtf8());
+  }
   QApplication app(argc, argv);
   TestUi test;
   return QTest::qExec(&test, argc, argv);

@@ -16,8 +16,13 @@ namespace {
 
 constexpr qreal kW = 71.0;
 constexpr qreal kH = 96.0;
-// The patterned panel inside the white margin.
-const QRectF kPanel(4.0, 4.0, kW - 8.0, kH - 8.0);
+// The patterned panel inside a narrow white margin. A pile shows only the
+// top 4 units of each face-down card it covers: the margin is kept thin
+// enough that every one of those strips is the outline, a hairline of
+// white and a band of the pattern, so the backs read as cards and can be
+// counted rather than merging into white lines.
+constexpr qreal kMargin = 1.9;
+const QRectF kPanel(kMargin, kMargin, kW - 2 * kMargin, kH - 2 * kMargin);
 
 // A small fixed sequence of numbers for scattered motifs, the same on
 // every run so a back never changes.
@@ -36,8 +41,8 @@ class Scatter {
 void Fill(QPainter& p, const QColor& c) { p.fillRect(kPanel.adjusted(-1, -1, 1, 1), c); }
 
 // Petals around a centre: `n` ellipses of length `len`.
-void Flower(QPainter& p, QPointF c, int n, qreal len, qreal width, const QColor& petal,
-            const QColor& heart, qreal turn = 0) {
+void Flower(QPainter& p, QPointF c, int n, qreal len, qreal width, const QColor& petal, const QColor& heart,
+            qreal turn = 0) {
   p.save();
   p.translate(c);
   p.rotate(turn);
@@ -263,7 +268,8 @@ void Tartan(QPainter& p) {
   Fill(p, QColor(0x1e, 0x4a, 0x30));
   auto band = [&](qreal at, qreal width, const QColor& c, bool vertical) {
     p.fillRect(vertical ? QRectF(kPanel.left() + at, kPanel.top(), width, kPanel.height())
-                        : QRectF(kPanel.left(), kPanel.top() + at, kPanel.width(), width), c);
+                        : QRectF(kPanel.left(), kPanel.top() + at, kPanel.width(), width),
+               c);
   };
   for (bool vertical : {false, true}) {
     for (qreal at = 0; at < 100; at += 21) {
@@ -410,7 +416,7 @@ QPixmap RenderCardBack(int number, QSize logical, qreal dpr) {
   p.scale(logical.width() / kW, logical.height() / kH);
   PaintCardBlank(p, QColor(0xfc, 0xfc, 0xfa));
   QPainterPath panel;
-  panel.addRoundedRect(kPanel, 2.5, 2.5);
+  panel.addRoundedRect(kPanel, 3.2, 3.2);
   p.save();
   p.setClipPath(panel);
   pattern(p);

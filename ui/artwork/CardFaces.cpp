@@ -12,13 +12,29 @@ namespace {
 constexpr qreal kW = 71.0;
 constexpr qreal kH = 96.0;
 
-// Pip columns and rows in card units. The outer rows leave room for the
-// corner indices; the lower half's pips are drawn upside down.
+// The corner index: rank and suit side by side, both inside the strip of a
+// card that a pile leaves showing when it covers it (250 of 1440 table
+// units, 16.6 card units), so every covered card still names itself.
+constexpr qreal kIndexRankX = 7.0;      // centre of the rank
+constexpr qreal kIndexBaseline = 13.0;  // the rank's baseline
+constexpr qreal kIndexRankScale = 0.102;
+constexpr qreal kIndexSuitX = 17.0;  // centre of the small suit
+constexpr qreal kIndexSuitHeight = 9.6;
+constexpr qreal kIndexBottom = kIndexBaseline - 50 * kIndexRankScale + kIndexSuitHeight * 1.1 / 2;
+
+constexpr qreal kStrip = 250.0 / 15;
+
+// Pip columns and rows in card units. The outer rows start below the strip
+// a pile leaves showing, so a covered card shows its index and nothing
+// else; the lower half's pips are drawn upside down.
 constexpr qreal kLeft = 21.5, kMid = 35.5, kRight = 49.5;
-constexpr qreal kTop = 17.0, kBottom = 79.0;
+constexpr qreal kPip = 13.0;
+constexpr qreal kTop = kStrip + 0.4 + kPip / 2, kBottom = kH - kTop;
 constexpr qreal kCentre = (kTop + kBottom) / 2;
 constexpr qreal kRowStep = (kBottom - kTop) / 3;  // four-row layouts
-constexpr qreal kPip = 14.0;
+// The court figure's frame, also clear of the indices, in the proportions
+// the figures are drawn for.
+const QRectF kCourtFrame(15.5, kIndexBottom + 0.6, 40.0, kH - 2 * (kIndexBottom + 0.6));
 
 struct Pip {
   qreal x, y;
@@ -39,16 +55,12 @@ QList<Pip> PipLayout(int rank) {
     case 4: both(kTop), both(kBottom); return sides;
     case 5: both(kTop), both(kBottom), sides.append({kMid, kCentre}); return sides;
     case 6: both(kTop), both(kCentre), both(kBottom); return sides;
-    case 7:
-      both(kTop), both(kCentre), both(kBottom), sides.append({kMid, upper});
-      return sides;
+    case 7: both(kTop), both(kCentre), both(kBottom), sides.append({kMid, upper}); return sides;
     case 8:
       both(kTop), both(kCentre), both(kBottom);
       sides.append({kMid, upper}), sides.append({kMid, lower});
       return sides;
-    case 9:
-      both(kTop), both(r1), both(r2), both(kBottom), sides.append({kMid, kCentre});
-      return sides;
+    case 9: both(kTop), both(r1), both(r2), both(kBottom), sides.append({kMid, kCentre}); return sides;
     case 10:
       both(kTop), both(r1), both(r2), both(kBottom);
       sides.append({kMid, (kTop + r1) / 2}), sides.append({kMid, (r2 + kBottom) / 2});
@@ -59,13 +71,14 @@ QList<Pip> PipLayout(int rank) {
 
 void PaintIndex(QPainter& p, int suit, int rank, const QColor& ink) {
   p.save();
-  // Piles fan a card's top 16 pixels: the rank sits wholly inside them and
-  // the small suit sign starts there too.
-  p.translate(7.2, 13.2);
-  p.scale(0.105, 0.105);
+  p.translate(kIndexRankX, kIndexBaseline);
+  p.scale(kIndexRankScale, kIndexRankScale);
   p.fillPath(RankPath(rank), ink);
   p.restore();
-  DrawSuit(p, suit, QPointF(7.2, 19.6), 8.2, false, ink);
+  // Centred on the rank's middle height, so the pair reads as one word. The
+  // diamond is the narrowest sign: a little taller, it weighs the same.
+  const qreal height = kIndexSuitHeight * (suit == suit::kDiamonds ? 1.1 : 1.0);
+  DrawSuit(p, suit, QPointF(kIndexSuitX, kIndexBaseline - 50 * kIndexRankScale), height, false, ink);
 }
 
 void PaintAce(QPainter& p, int suit, const QColor& ink) {
@@ -96,7 +109,7 @@ void PaintFace(QPainter& p, int suit, int rank) {
   if (rank == 0) {
     PaintAce(p, suit, ink);
   } else if (rank >= 10) {
-    PaintCourt(p, suit, rank, QRectF(14.0, 10.5, kW - 28.0, kH - 21.0));
+    PaintCourt(p, suit, rank, kCourtFrame);
   } else {
     for (const Pip& pip : PipLayout(rank)) {
       DrawSuit(p, suit, QPointF(pip.x, pip.y), kPip, pip.y > kCentre + 0.1, ink);
@@ -130,8 +143,7 @@ QPixmap RenderCardFace(int face, QSize logical, qreal dpr) {
 
 QPixmap CardFace(int face, QSize logical, qreal dpr) {
   if (face < 1 || face > kFaceCount) return {};
-  return ArtCache::Shared().Get(ArtKind::Face, face, logical, dpr,
-                                [&] { return RenderCardFace(face, logical, dpr); });
+  return ArtCache::Shared().Get(ArtKind::Face, face, logical, dpr, [&] { return RenderCardFace(face, logical, dpr); });
 }
 
 }  // namespace lumbra

@@ -159,12 +159,11 @@ void Paint(QPainter& p, const QString& key) {
 }  // namespace
 
 const QStringList& ToolIconKeys() {
-  static const QStringList keys{
-      QStringLiteral("New"),      QStringLiteral("Select"),     QStringLiteral("Restart"),
-      QStringLiteral("Autoplay"), QStringLiteral("Undo"),       QStringLiteral("Redo"),
-      QStringLiteral("Back"),     QStringLiteral("ReplayStop"), QStringLiteral("Forward"),
-      QStringLiteral("Statistics"), QStringLiteral("Help"),     QStringLiteral("Highscore"),
-      QStringLiteral("Close")};
+  static const QStringList keys{QStringLiteral("New"),        QStringLiteral("Select"),     QStringLiteral("Restart"),
+                                QStringLiteral("Autoplay"),   QStringLiteral("Undo"),       QStringLiteral("Redo"),
+                                QStringLiteral("Back"),       QStringLiteral("ReplayStop"), QStringLiteral("Forward"),
+                                QStringLiteral("Statistics"), QStringLiteral("Help"),       QStringLiteral("Highscore"),
+                                QStringLiteral("Close")};
   return keys;
 }
 

@@ -62,7 +62,35 @@ QImage Piles(qreal dpr) {
   QPainter p(&img);
   for (int suit = 0; suit < 4; ++suit) {
     for (int rank = 12; rank >= 0; --rank) {
-      p.drawPixmap(QPointF(10 + suit * 80, 10 + (12 - rank) * 250 / 15.0), CardFace(suit * 13 + rank + 1, kCardPixels, dpr));
+      p.drawPixmap(QPointF(10 + suit * 80, 10 + (12 - rank) * 250 / 15.0),
+                   CardFace(suit * 13 + rank + 1, kCardPixels, dpr));
+    }
+  }
+  return img;
+}
+
+// Every back as the tableau stacks it (face-down cards 60 table units, 4
+// pixels, apart) under three fanned face-up cards, to judge whether the
+// covered backs can be counted and the covered faces read.
+QImage Stacks(qreal dpr) {
+  const QList<PictureGroup>& groups = DeckGroups();
+  QList<int> backs;
+  for (const PictureGroup& g : groups)
+    for (int i = 1; i <= g.count; ++i) backs.append(g.base + i);
+  const int columns = 8, down = 5;
+  const qreal pileHeight = down * 4 + 2 * 250 / 15.0 + 96;
+  const int rows = (static_cast<int>(backs.size()) + columns - 1) / columns;
+  const QSize logical(columns * 80 + 10, static_cast<int>(rows * (pileHeight + 10) + 10));
+  QImage img((QSizeF(logical) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+  img.setDevicePixelRatio(dpr);
+  img.fill(QColor(0x00, 0x64, 0x00));
+  QPainter p(&img);
+  for (int b = 0; b < backs.size(); ++b) {
+    const QPointF at(10 + (b % columns) * 80, 10 + (b / columns) * (pileHeight + 10));
+    for (int i = 0; i < down; ++i) p.drawPixmap(at + QPointF(0, i * 4), CardBack(backs[b], kCardPixels, dpr));
+    for (int i = 0; i < 3; ++i) {
+      const int face = ((b + i) % 4) * 13 + (12 - i - b % 10) + 1;
+      p.drawPixmap(at + QPointF(0, down * 4 + i * 250 / 15.0), CardFace(face, kCardPixels, dpr));
     }
   }
   return img;
@@ -119,6 +147,7 @@ int main(int argc, char** argv) {
     sheets.append({QStringLiteral("splash"), {SplashPicture(dpr)}, {}, 1});
     sheets.append({QStringLiteral("product"), {TitlePicture(dpr), AboutPicture(dpr)}, {}, 2});
     Piles(dpr).save(QStringLiteral("%1/piles@%2x.png").arg(out).arg(static_cast<int>(dpr)));
+    Stacks(dpr).save(QStringLiteral("%1/stacks@%2x.png").arg(out).arg(static_cast<int>(dpr)));
     for (const Sheet& s : sheets) {
       const QString file = QStringLiteral("%1/%2@%3x.png").arg(out, s.name).arg(static_cast<int>(dpr));
       if (!Compose(s, dpr).save(file)) {
