@@ -256,7 +256,7 @@ std::optional<Position> Position::FromTable(const cArray& table, std::string* wh
     const CardRecord& c = table.Card(id);
     const int v = c.mSuitPile * 13 + c.mNum;
     if (v < 0 || v >= kMaxCards || SuitOf(v, r.suitType) != c.mSuit) return false;
-    s.card[static_cast<std::size_t>(n++)] = static_cast<Card>(v | (c.FaceMode == kFaceDown ? kDown : 0));
+    s.card[static_cast<std::size_t>(n++)] = static_cast<Card>(v | (c.FaceMode == 1 ? kDown : 0));
     return true;
   };
   auto pile = [&](int cell, int p) {
