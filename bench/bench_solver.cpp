@@ -3,19 +3,23 @@
 // winning line is replayed through the engine with the player's own press,
 // drag and release; a line that does not reach a won table is no win.
 //   bash scripts/build.sh && nice build/bench/bench_solver [--deals N] [--json FILE]
-//       [--game NAME] [--seconds S]
+//       [--game NAME] [--seconds S] [--nodes N]
+// --nodes caps the positions a solve may visit, which makes a run repeat
+// itself exactly whatever else the machine is doing; --cpu counts the
+// seconds in processor time, for a fair budget on a busy machine.
 // The honest player, playing Hint alone at 0.1 s a move without undo:
 //   build/bench/bench_solver --honest 100 [--json FILE]
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,6 +85,14 @@ double PeakMb() {
   return static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 
+// The processor time this thread has used: on a shared machine the honest
+// measure of a solve's cost, beside the wall-clock time the player waits.
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 double Quantile(std::vector<double> v, double q) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
@@ -91,7 +103,7 @@ double Quantile(std::vector<double> v, double q) {
 struct Row {
   std::string game;
   int deals = 0, winnable = 0, lost = 0, unknown = 0, replayed = 0;
-  double median = 0, p95 = 0, peak = 0;
+  double median = 0, p95 = 0, peak = 0, medianCpu = 0, p95Cpu = 0;
   std::vector<int64_t> lostDeals, failedReplays;
 };
 
@@ -106,10 +118,10 @@ bool Replays(Engine& e, Position pos, const std::vector<Move>& line) {
   return e.Won();
 }
 
-Row RunGame(const Game& g, int deals, double seconds) {
+Row RunGame(const Game& g, int deals, double seconds, uint64_t nodes, bool processorTime) {
   Row row;
   row.game = g.name;
-  std::vector<double> times;
+  std::vector<double> times, cpu;
   Engine e;
   for (int64_t n = 1; n <= deals; ++n) {
     e.Deal(g.rules, n);
@@ -117,7 +129,11 @@ Row RunGame(const Game& g, int deals, double seconds) {
     if (!pos) continue;
     Budget b;
     b.seconds = seconds;
+    b.nodes = nodes;
+    b.processorTime = processorTime;
+    const double cpuStart = CpuSeconds();
     const SolveResult r = Solve(*pos, b);
+    cpu.push_back(CpuSeconds() - cpuStart);
     times.push_back(r.seconds);
     ++row.deals;
     switch (r.verdict) {
@@ -137,6 +153,8 @@ Row RunGame(const Game& g, int deals, double seconds) {
   }
   row.median = Quantile(times, 0.5);
   row.p95 = Quantile(times, 0.95);
+  row.medianCpu = Quantile(cpu, 0.5);
+  row.p95Cpu = Quantile(cpu, 0.95);
   row.peak = PeakMb();
   return row;
 }
@@ -146,13 +164,16 @@ Row RunGame(const Game& g, int deals, double seconds) {
 bool HonestGame(const GameRules& rules, int64_t n) {
   Engine e;
   e.Deal(rules, n);
-  std::set<std::string> seen;
+  std::vector<uint64_t> seen;
   for (int moves = 0; moves < 2000 && !e.Won(); ++moves) {
     const auto pos = Position::FromTable(e.table);
-    if (!pos || !seen.insert(pos->Text()).second) return false;
+    if (!pos) return false;
+    const uint64_t key = SeenKey(*pos);
+    if (std::find(seen.begin(), seen.end(), key) != seen.end()) return false;
     Budget b;
     b.seconds = 0.1;
-    const HintResult h = Hint(*pos, b, static_cast<uint64_t>(n * 7919 + moves));
+    const HintResult h = Hint(*pos, b, static_cast<uint64_t>(n * 7919 + moves), seen);
+    seen.push_back(key);
     if (h.source == HintResult::Source::None) return false;
     if (!ReplayMove(e.table, e.play, h.move)) return false;
   }
@@ -160,11 +181,12 @@ bool HonestGame(const GameRules& rules, int64_t n) {
 }
 
 void PrintRows(const std::vector<Row>& rows) {
-  std::printf("%-24s %6s %9s %6s %8s %9s %9s %8s %8s\n", "game", "deals", "winnable", "lost", "unknown", "replayed",
-              "median_s", "p95_s", "peak_mb");
+  std::printf("%-24s %6s %9s %6s %8s %9s %9s %8s %8s %8s %8s\n", "game", "deals", "winnable", "lost", "unknown",
+              "replayed", "median_s", "p95_s", "cpu_med", "cpu_p95", "peak_mb");
   for (const Row& r : rows) {
-    std::printf("%-24s %6d %8.1f%% %6d %8d %9d %9.3f %8.3f %8.1f\n", r.game.c_str(), r.deals,
-                r.deals ? 100.0 * r.winnable / r.deals : 0.0, r.lost, r.unknown, r.replayed, r.median, r.p95, r.peak);
+    std::printf("%-24s %6d %8.1f%% %6d %8d %9d %9.3f %8.3f %8.3f %8.3f %8.1f\n", r.game.c_str(), r.deals,
+                r.deals ? 100.0 * r.winnable / r.deals : 0.0, r.lost, r.unknown, r.replayed, r.median, r.p95,
+                r.medianCpu, r.p95Cpu, r.peak);
     if (!r.lostDeals.empty()) {
       std::printf("  claimed lost:");
       for (int64_t n : r.lostDeals) std::printf(" %lld", static_cast<long long>(n));
@@ -185,8 +207,8 @@ void WriteJson(const std::string& file, const std::vector<Row>& rows) {
     const Row& r = rows[i];
     out << "  {\"game\": \"" << r.game << "\", \"deals\": " << r.deals << ", \"winnable\": " << r.winnable
         << ", \"lost\": " << r.lost << ", \"unknown\": " << r.unknown << ", \"replayed\": " << r.replayed
-        << ", \"median_s\": " << r.median << ", \"p95_s\": " << r.p95 << ", \"peak_mb\": " << r.peak
-        << ", \"lost_deals\": [";
+        << ", \"median_s\": " << r.median << ", \"p95_s\": " << r.p95 << ", \"median_cpu_s\": " << r.medianCpu
+        << ", \"p95_cpu_s\": " << r.p95Cpu << ", \"peak_mb\": " << r.peak << ", \"lost_deals\": [";
     for (std::size_t k = 0; k < r.lostDeals.size(); ++k) out << (k ? ", " : "") << r.lostDeals[k];
     out << "]}" << (i + 1 < rows.size() ? "," : "") << "\n";
   }
@@ -198,6 +220,8 @@ void WriteJson(const std::string& file, const std::vector<Row>& rows) {
 
 int main(int argc, char** argv) {
   int deals = 1000, honest = 0;
+  uint64_t nodes = 0;
+  bool cpu = false;
   double seconds = 10.0;
   std::string json, only;
   for (int i = 1; i < argc; ++i) {
@@ -213,8 +237,13 @@ int main(int argc, char** argv) {
       seconds = std::atof(argv[++i]);
     else if (a == "--honest" && hasValue)
       honest = std::atoi(argv[++i]);
+    else if (a == "--cpu")
+      cpu = true;
+    else if (a == "--nodes" && hasValue)
+      nodes = std::strtoull(argv[++i], nullptr, 10);
     else {
-      std::cerr << "usage: bench_solver [--deals N] [--json FILE] [--game NAME] [--seconds S] [--honest N]\n";
+      std::cerr
+          << "usage: bench_solver [--deals N] [--json FILE] [--game NAME] [--seconds S] [--cpu] [--nodes N] [--honest N]\n";
       return 2;
     }
   }
@@ -230,7 +259,12 @@ int main(int argc, char** argv) {
     for (const char* name : {"Spider Two Suit", "Spider"}) {
       if (!only.empty() && only != name) continue;
       int won = 0;
-      for (int64_t n = 1; n <= honest; ++n) won += HonestGame(cCustom::StandardRules(name), n) ? 1 : 0;
+      for (int64_t n = 1; n <= honest; ++n) {
+        const bool w = HonestGame(cCustom::StandardRules(name), n);
+        won += w ? 1 : 0;
+        std::fprintf(stderr, "%s deal %lld %s (%d of %lld won)\n", name, static_cast<long long>(n), w ? "won" : "lost",
+                     won, static_cast<long long>(n));
+      }
       std::printf("honest %-18s %4d deals %4d won %6.1f%%\n", name, honest, won, 100.0 * won / honest);
       std::fflush(stdout);
       out << (first ? "" : ",\n") << "  {\"game\": \"" << name << "\", \"deals\": " << honest << ", \"won\": " << won
@@ -244,7 +278,7 @@ int main(int argc, char** argv) {
   for (const Game& g : Games()) {
     if (!only.empty() && only != g.name) continue;
     const int n = std::max(1, deals * g.share / 1000);
-    rows.push_back(RunGame(g, n, seconds));
+    rows.push_back(RunGame(g, n, seconds, nodes, cpu));
     std::fprintf(stderr, "%s done\n", g.name.c_str());
   }
   PrintRows(rows);

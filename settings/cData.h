@@ -68,6 +68,10 @@ inline constexpr IntSetting kDeckIndex{"DeckIndex", 531, 501, 544};
 inline constexpr IntSetting kFitTable{"FitTable", 1, 0, 1};
 inline constexpr IntSetting kMarkTargets{"MarkTargets", 1, 0, 1};
 inline constexpr IntSetting kKeepUnfinished{"KeepUnfinished", 0, 0, 1};
+// The solver's switches, both off until the player asks: the verdict line
+// under the table, and dealing only deals the solver has proved winnable.
+inline constexpr IntSetting kShowVerdict{"ShowVerdict", 0, 0, 1};
+inline constexpr IntSetting kWinnableOnly{"WinnableOnly", 0, 0, 1};
 }  // namespace keys
 
 // The seven sounds in the order they are matched, with their switches and
@@ -202,6 +206,12 @@ class cData {
 
   int16_t RangeIndex() const { return ReadDataInt(keys::kRangeIndex); }
   void SetRangeIndex(int16_t v) { WriteDataInt(keys::kRangeIndex, v); }
+
+  // The solver: 1 shows the verdict line / deals only winnable deals, 0 not.
+  int16_t ShowVerdict() const { return ReadDataInt(keys::kShowVerdict); }
+  void SetShowVerdict(int16_t v) { WriteDataInt(keys::kShowVerdict, v); }
+  int16_t WinnableOnly() const { return ReadDataInt(keys::kWinnableOnly); }
+  void SetWinnableOnly(int16_t v) { WriteDataInt(keys::kWinnableOnly, v); }
 
   // The last game started; the first catalogue game until one has been.
   QString LastGName() const;

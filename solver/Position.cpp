@@ -26,6 +26,8 @@ Tables::Tables(const Rules& r) : rules(r) {
       goal[lo][up] = RanksFit(lr, ls, ur, us, r.goalOrder, false);
     }
   }
+  for (int lo = 0; lo < 52; ++lo)
+    for (int up = 0; up < 52; ++up) keeps[lo][up] = home[lo][up] && goal[up][lo];
   for (int v = 0; v < 128; ++v) key[v] = static_cast<uint8_t>(SuitOf(v, r.suitType) * 13 + v % 13);
 }
 
@@ -58,8 +60,6 @@ void MoveBlock(State& s, int src, int n, int dst) {
 bool Accepts(const Tables& t, const State& s, int q, Card c) {
   return s.Len(q) == 0 ? t.FillsEmpty(c) : t.Home(s.card[s.Top(q)], c);
 }
-
-bool SameSuit(const Tables& t, Card a, Card b) { return t.Key(a) / 13 == t.Key(b) / 13; }
 
 bool Liftable(const Tables& t, const State& s, int p) {
   if (s.Len(p) < 13) return false;
@@ -128,22 +128,28 @@ void GenerateMoves(const Tables& t, const State& s, const MoveFilter& f, std::ve
     for (int q = 0; q < s.piles; ++q) {
       if (q == p || s.Len(q) == 0) continue;
       const Card b = s.card[runBottom[q]], top = s.card[s.Top(q)];
-      if (t.Home(c, b) && SameSuit(t, c, b)) return true;
-      if (t.Home(top, c) && SameSuit(t, top, c)) return true;
+      if (t.Keeps(c, b) || t.Keeps(top, c)) return true;
     }
     return false;
   };
-  auto targets = [&](Move m, Card c, bool onlySameSuit, bool notEmpty) {
+  auto targets = [&](Move m, Card c, bool onlyJoins, bool notEmpty) {
     const int under = m.kind == Move::Run ? s.start[m.from + 1] - m.count - 1 : -1;
-    const bool idle = !f.idleShuffles && under >= s.start[m.from] && !IsDown(s.card[under]) &&
-                      t.Home(s.card[under], c) && !partnered(m.from, s.card[under]);
+    // Worked out only when a foreign target asks, as it looks at every pile.
+    int idle = -1;
+    auto isIdle = [&] {
+      if (idle < 0)
+        idle = !f.idleShuffles && under >= s.start[m.from] && !IsDown(s.card[under]) && t.Home(s.card[under], c) &&
+               !partnered(m.from, s.card[under]);
+      return idle == 1;
+    };
     for (int q = 0; q < s.piles; ++q) {
       if (m.kind == Move::Run && q == m.from) continue;
       if (!Accepts(t, s, q, c)) continue;
       const bool empty = s.Len(q) == 0;
       if (empty && (notEmpty || (!f.allEmptyTargets && q != firstEmpty))) continue;
-      if (onlySameSuit && (empty || !SameSuit(t, s.card[s.Top(q)], c))) continue;
-      if (idle && (empty || !SameSuit(t, s.card[s.Top(q)], c))) continue;
+      const bool join = !empty && t.Keeps(s.card[s.Top(q)], c);
+      if (onlyJoins && !join) continue;
+      if (!join && isIdle()) continue;
       m.to = static_cast<uint8_t>(q);
       out.push_back(m);
     }
@@ -154,8 +160,7 @@ void GenerateMoves(const Tables& t, const State& s, const MoveFilter& f, std::ve
     for (int k = top;; --k) {
       const Card c = s.card[k];
       const bool below = k > s.start[p];
-      const bool split =
-          !f.splitRuns && below && !IsDown(s.card[k - 1]) && t.Home(s.card[k - 1], c) && SameSuit(t, s.card[k - 1], c);
+      const bool split = !f.splitRuns && below && !IsDown(s.card[k - 1]) && t.Keeps(s.card[k - 1], c);
       const bool whole = !f.wholePileToEmpty && !below;
       targets(Move{Move::Run, static_cast<uint8_t>(p), 0, static_cast<uint8_t>(top - k + 1)}, c, split, whole);
       if (!t.rules.multiMove || !below) break;

@@ -52,12 +52,16 @@ struct Tables {
   std::array<std::array<bool, 52>, 52> home{};  // [lower][upper]
   std::array<std::array<bool, 52>, 52> multi{};
   std::array<std::array<bool, 52>, 52> goal{};
+  // [lower][upper]: upper lies on lower as in a run that is lifted when
+  // complete (in most games, on its successor of the same suit).
+  std::array<std::array<bool, 52>, 52> keeps{};
   std::array<uint8_t, 128> key{};  // value -> key
   explicit Tables(const Rules& r);
   int Key(Card c) const { return key[Value(c)]; }
   bool Home(Card lower, Card upper) const { return home[Key(lower)][Key(upper)]; }
   bool Multi(Card lower, Card upper) const { return multi[Key(lower)][Key(upper)]; }
   bool Goal(Card lower, Card upper) const { return goal[Key(lower)][Key(upper)]; }
+  bool Keeps(Card lower, Card upper) const { return keeps[Key(lower)][Key(upper)]; }
   bool FillsEmpty(Card c) const { return rules.emptyNum == 13 || rules.emptyNum == Rank(c); }
 };
 
@@ -107,7 +111,7 @@ struct State {
 struct MoveFilter {
   bool fromGoal = true;         // foundation cards back onto the tableau
   bool allEmptyTargets = true;  // every empty pile, not just the first
-  bool splitRuns = true;        // breaking a run of one suit to a foreign card
+  bool splitRuns = true;        // breaking a run that is lifted when complete, onto a foreign card
   bool wholePileToEmpty = true;
   // A run that already lies in order moved onto another card of a foreign
   // suit, when the card it uncovers has no same-suit partner in view.

@@ -3,15 +3,34 @@
 #include <algorithm>
 #include <optional>
 #include <chrono>
+#include <ctime>
 #include <limits>
 #include <queue>
 #include <random>
+#include <unordered_set>
 
 namespace lumbra::solver {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// When the budget's time is up, on the wall clock or in processor time.
+class Deadline {
+ public:
+  Deadline(const Budget& b, Clock::time_point start)
+      : mCpu(b.processorTime),
+        mWall(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(b.seconds))),
+        mCpuEnd(static_cast<double>(std::clock()) / CLOCKS_PER_SEC + b.seconds) {}
+  bool Passed() const {
+    return mCpu ? static_cast<double>(std::clock()) / CLOCKS_PER_SEC >= mCpuEnd : Clock::now() >= mWall;
+  }
+
+ private:
+  bool mCpu;
+  Clock::time_point mWall;
+  double mCpuEnd;
+};
 
 // The positions seen, as 64-bit keys in an open-addressed table that grows
 // up to its memory share and then reports itself full.
@@ -60,35 +79,38 @@ class Visited {
   std::size_t mMaxSlots;
 };
 
-// How promising a position looks: cards home, cards in view, empty piles,
-// and cards lying on their natural successor (best of all in one suit).
-constexpr int wGoal = 30, wEmpty = 80, wHidden = 15, wSame = 40, wNat = 5, wJunk = 15;
-int Eval(const Tables& t, const State& s) {
-  int v = s.GoalCards() * wGoal;
+// How good a table is to play on from here, for choosing among tables to
+// deal the next row onto: completed suits and empty piles above all, then
+// every card turned up, then order among the face-up cards: a card lying as
+// in a run that is lifted when complete (mostly on its successor of the same
+// suit) is worth far more than one merely on a card that takes it.
+constexpr int kGoalW = 40, kEmptyW = 250, kPileW = 60, kDownW = 45, kSameW = 50, kNatW = 6, kBreakW = 40;
+int Score(const Tables& t, const State& s) {
+  int v = s.GoalCards() * kGoalW;
   for (int p = 0; p < s.piles; ++p) {
     const int b = s.start[p], e = s.start[p + 1];
     if (b == e) {
-      v += wEmpty;
+      v += kEmptyW;
       continue;
     }
-    for (int i = b; i < e; ++i) {
-      const Card c = s.card[i];
-      if (IsDown(c)) {
-        v -= wHidden;
-        continue;
-      }
-      if (i > b && !IsDown(s.card[i - 1])) {
-        if (t.Home(s.card[i - 1], c))
-          v += t.Key(s.card[i - 1]) / 13 == t.Key(c) / 13 ? wSame : wNat;
-        else
-          v -= wJunk;
-      }
+    int down = 0;
+    while (b + down < e && IsDown(s.card[b + down])) ++down;
+    if (down > 0) v -= kPileW + down * kDownW;
+    for (int i = b + down + 1; i < e; ++i) {
+      const Card lo = s.card[i - 1], up = s.card[i];
+      if (t.Home(lo, up))
+        v += t.Keeps(lo, up) ? kSameW : kNatW;
+      else
+        v -= kBreakW;
     }
   }
   return v;
 }
 
-MoveFilter WinFilter() { return MoveFilter{false, false, false, false, false}; }
+// The moves a win is looked for among: no foundation card comes back, one
+// empty pile stands for all, a run of one suit is only broken to join
+// another of its suit, and a whole pile never moves to an empty one.
+MoveFilter WinFilter() { return MoveFilter{false, false, false, false, true}; }
 
 // Only cuts that never lose a winning line: with the stock gone, the piles
 // are interchangeable, so one empty pile stands for all.
@@ -96,10 +118,7 @@ MoveFilter ProofFilter(const State& s) { return MoveFilter{true, s.stockLen > 0,
 
 class Search {
  public:
-  Search(const Tables& t, const Budget& b, Clock::time_point start)
-      : mT(t),
-        mBudget(b),
-        mDeadline(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(b.seconds))) {}
+  Search(const Tables& t, const Budget& b, Clock::time_point start) : mT(t), mBudget(b), mDeadline(b, start) {}
 
   enum class Outcome { Win, Exhausted, Incomplete, Stopped };
 
@@ -169,7 +188,7 @@ class Search {
       return true;
     }
     if (mBudget.nodes > 0 && mNodes >= mBudget.nodes) return true;
-    return Clock::now() >= mDeadline;
+    return mDeadline.Passed();
   }
 
   void Push(const State& s, const Move& via, bool stageRoot, bool proof) {
@@ -179,7 +198,7 @@ class Search {
       if (m.kind == Move::Deal) continue;
       State c = s;
       ApplyMove(mT, c, m);
-      mMoves.push_back({Eval(mT, c), m});
+      mMoves.push_back({Score(mT, c), m});
     }
     std::stable_sort(mMoves.begin() + begin, mMoves.end(),
                      [](const Scored& a, const Scored& b) { return a.score > b.score; });
@@ -204,7 +223,7 @@ class Search {
 
   const Tables& mT;
   const Budget& mBudget;
-  Clock::time_point mDeadline;
+  Deadline mDeadline;
   std::vector<Frame> mStack;
   std::vector<Scored> mMoves;
   std::vector<Move> mScratch;
@@ -215,142 +234,169 @@ class Search {
   bool mCancelled = false;
 };
 
-// Best-first search with greedy dives: take the most promising position
-// found anywhere, then follow its best move after best move until the line
-// runs dry, leaving every other move in the queue. Only the parent and the
-// move are kept per position; a position is rebuilt from the root when the
-// queue hands it out, which keeps millions of positions within the budget.
-class BestFirst {
+// The winning search. Dealing a row cannot be taken back and is where most
+// deals are lost, so the search works stage by stage: between two deals it
+// explores the tableau moves best first, then deals onto the few best tables
+// it found, one after the other, and goes on below each. Each pass widens
+// both: more tables explored per stage, more of them dealt onto.
+class Staged {
  public:
-  BestFirst(const Tables& t, const Budget& b, Clock::time_point start)
-      : mT(t),
-        mBudget(b),
-        mDeadline(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(b.seconds))) {}
-
-  enum class Outcome { Win, Exhausted, Stopped };
-
-  Outcome Run(const State& root, std::vector<Move>& line) {
-    Visited visited(mBudget.memoryBytes / 10 * 3);
-    mRoot = root;
-    if (root.Won()) return Outcome::Win;
-    visited.Insert(Hash(mT, root));
-    mNodes.push_back(Node{kNone, Move{}});
-    Expand(visited, 0, root);
-    std::vector<Scored> kids;
-    while (!mQueue.empty()) {
-      const Entry e = mQueue.top();
-      mQueue.pop();
-      State s = Rebuild(e.parent);
-      ApplyMove(mT, s, e.move);
-      uint32_t at = Add(e.parent, e.move);
-      // The dive.
-      for (;;) {
-        if ((++mTicks & 31) == 0 && Stopped()) return Outcome::Stopped;
-        if (mFull) return Outcome::Stopped;
-        if (s.Won()) {
-          line = LineTo(at);
-          return Outcome::Win;
-        }
-        kids.clear();
-        Children(visited, s, kids);
-        if (kids.empty()) break;
-        // The best tableau move (or a winning one); a deal waits in the
-        // queue for its turn, as dealing early is the commonest way to lose.
-        constexpr int kWin = std::numeric_limits<int>::max();
-        std::size_t best = kids.size();
-        for (std::size_t i = 0; i < kids.size(); ++i) {
-          if (kids[i].move.kind == Move::Deal && kids[i].score != kWin) continue;
-          if (best == kids.size() || kids[i].score > kids[best].score) best = i;
-        }
-        for (std::size_t i = 0; i < kids.size(); ++i)
-          if (i != best) mQueue.push(Entry{kids[i].score, at, kids[i].move});
-        if (best == kids.size()) break;
-        ApplyMove(mT, s, kids[best].move);
-        at = Add(at, kids[best].move);
-      }
-    }
-    return Outcome::Exhausted;
+  Staged(const Tables& t, const Budget& b, Clock::time_point start) : mT(t), mBudget(b), mDeadline(b, start) {
+    // A stage holds its tables, their keys (at most a quarter full), the
+    // open queue and the judged list.
+    mMaxStage = std::max<std::size_t>(mBudget.memoryBytes / 10 * 7 / (sizeof(Node) + 32 + 2 * sizeof(Open)), 256);
   }
 
-  uint64_t Nodes() const { return mNodes.size(); }
+  enum class Outcome { Win, Stopped };
+
+  Outcome Run(const State& root, std::vector<Move>& line) {
+    if (root.Won()) return Outcome::Win;
+    for (int pass = 0;; ++pass) {
+      mStage = std::min<std::size_t>(std::size_t{2000} << std::min(pass, 12), mMaxStage);
+      mDealt.clear();
+      line.clear();
+      if (Stage(root, pass, line)) return Outcome::Win;
+      if (mStopped) return Outcome::Stopped;
+    }
+  }
+
+  // Up to the next row only: the line to the table that looks best once
+  // the row is dealt (empty when none beats root), or to a win.
+  std::vector<Move> BestStage(const State& root, std::size_t room, bool& won) {
+    std::vector<Node> nodes;
+    std::vector<Open> scored;
+    const uint32_t win = Explore(root, room, nodes, scored);
+    won = win != kNoWin;
+    if (won) return LineTo(nodes, win);
+    const auto best = std::max_element(scored.begin(), scored.end());
+    return best == scored.end() ? std::vector<Move>{} : LineTo(nodes, best->at);
+  }
+
+  uint64_t Nodes() const { return mNodes; }
   bool Cancelled() const { return mCancelled; }
 
  private:
-  static constexpr uint32_t kNone = 0xffffffffU;
   struct Node {
+    State s;
     uint32_t parent;
     Move move;
   };
-  struct Entry {
-    int32_t score;
-    uint32_t parent;
-    Move move;
-    bool operator<(const Entry& o) const { return score < o.score; }
-  };
-  struct Scored {
+  struct Open {
     int score;
-    Move move;
+    uint32_t at;
+    bool operator<(const Open& o) const { return score < o.score || (score == o.score && at < o.at); }
   };
 
-  uint32_t Add(uint32_t parent, const Move& m) {
-    mNodes.push_back(Node{parent, m});
-    return static_cast<uint32_t>(mNodes.size() - 1);
-  }
-
-  std::vector<Move> LineTo(uint32_t at) const {
+  std::vector<Move> LineTo(const std::vector<Node>& nodes, uint32_t at) const {
     std::vector<Move> line;
-    for (; at != 0; at = mNodes[at].parent) line.push_back(mNodes[at].move);
+    for (; at != 0; at = nodes[at].parent) line.push_back(nodes[at].move);
     std::reverse(line.begin(), line.end());
     return line;
   }
 
-  State Rebuild(uint32_t at) const {
-    State s = mRoot;
-    for (const Move& m : LineTo(at)) ApplyMove(mT, s, m);
-    return s;
-  }
-
-  void Children(Visited& visited, const State& s, std::vector<Scored>& kids) {
-    GenerateMoves(mT, s, WinFilter(), mScratch);
-    for (const Move& m : mScratch) {
-      State c = s;
-      ApplyMove(mT, c, m);
-      const Visited::Result r = visited.Insert(Hash(mT, c));
-      if (r == Visited::Result::Full) mFull = true;
-      if (r != Visited::Result::Added) continue;
-      kids.push_back({c.Won() ? std::numeric_limits<int>::max() : Eval(mT, c), m});
-    }
-  }
-
-  void Expand(Visited& visited, uint32_t at, const State& s) {
-    std::vector<Scored> kids;
-    Children(visited, s, kids);
-    for (const Scored& k : kids) mQueue.push(Entry{k.score, at, k.move});
-  }
-
   bool Stopped() {
-    if (mBudget.cancel && mBudget.cancel->load(std::memory_order_relaxed)) {
-      mCancelled = true;
-      return true;
+    if (mStopped) return true;
+    if (mBudget.cancel && mBudget.cancel->load(std::memory_order_relaxed)) mCancelled = mStopped = true;
+    if (mBudget.nodes > 0 && mNodes >= mBudget.nodes) mStopped = true;
+    if (mDeadline.Passed()) mStopped = true;
+    return mStopped;
+  }
+
+  // Explores the tableau moves from root; on a win, line holds the moves
+  // from root to it.
+  static constexpr uint32_t kNoWin = 0xffffffffU;
+
+  // The tableau moves from root, best first, within room tables. Answers
+  // the node of a won table, or kNoWin with every expanded table in scored:
+  // judged as it will be once the next row is dealt, or as it stands when
+  // the stock is empty.
+  uint32_t Explore(const State& root, std::size_t room, std::vector<Node>& nodes, std::vector<Open>& scored) {
+    room = std::min(room, mMaxStage);
+    nodes.reserve(room);
+    nodes.push_back(Node{root, 0, Move{}});
+    Visited seen(room * 8 * 4 + (std::size_t{8} << 10));
+    seen.Insert(Hash(mT, root));
+    std::priority_queue<Open> open;
+    open.push(Open{Score(mT, root), 0});
+    auto judge = [&](uint32_t id) {
+      // Only the tables expanded are judged; the others looked worse.
+      State d = nodes[id].s;
+      if (d.stockLen > 0) ApplyMove(mT, d, Move{Move::Deal, 0, 0, 0});
+      scored.push_back(Open{Score(mT, d), id});
+    };
+    while (!open.empty() && nodes.size() < room) {
+      if ((++mTicks & 15) == 0 && Stopped()) break;
+      const uint32_t at = open.top().at;
+      open.pop();
+      ++mNodes;
+      judge(at);
+      GenerateMoves(mT, nodes[at].s, WinFilter(), mScratch);
+      for (const Move& m : mScratch) {
+        if (m.kind == Move::Deal) continue;
+        State c = nodes[at].s;
+        ApplyMove(mT, c, m);
+        if (seen.Insert(Hash(mT, c)) != Visited::Result::Added) continue;
+        if (nodes.size() == room) break;
+        nodes.push_back(Node{c, at, m});
+        const auto id = static_cast<uint32_t>(nodes.size() - 1);
+        if (c.Won()) return id;
+        open.push(Open{Score(mT, c), id});
+      }
     }
-    if (mBudget.nodes > 0 && mNodes.size() >= mBudget.nodes) return true;
-    const std::size_t bytes = mNodes.capacity() * sizeof(Node) + mQueue.size() * sizeof(Entry) * 2;
-    if (bytes > mBudget.memoryBytes / 10 * 5) {
-      mFull = true;
-      return true;
+    return kNoWin;
+  }
+
+  // Tables dealt onto are taken best first; taking the i-th best spends i
+  // of the discrepancies the pass allows along the whole line.
+  bool Stage(const State& root, int discrepancies, std::vector<Move>& line) {
+    struct Candidate {
+      std::vector<Move> line;
+      State dealt;
+    };
+    std::vector<Candidate> best;
+    {
+      std::vector<Node> nodes;
+      std::vector<Open> scored;
+      // The last stage has no later row to save for: it gets more room.
+      const uint32_t won = Explore(root, root.stockLen == 0 ? mStage * 16 : mStage, nodes, scored);
+      if (won != kNoWin) {
+        line = LineTo(nodes, won);
+        return true;
+      }
+      if (mStopped || root.stockLen == 0) return false;
+      std::sort(scored.begin(), scored.end(), [](const Open& a, const Open& b) { return b < a; });
+      for (const Open& o : scored) {
+        if (static_cast<int>(best.size()) > discrepancies) break;
+        State d = nodes[o.at].s;
+        ApplyMove(mT, d, Move{Move::Deal, 0, 0, 0});
+        if (!mDealt.insert(Hash(mT, d)).second) continue;
+        best.push_back(Candidate{LineTo(nodes, o.at), d});
+      }
     }
-    return Clock::now() >= mDeadline;
+    for (std::size_t i = 0; i < best.size(); ++i) {
+      Candidate& c = best[i];
+      std::vector<Move> rest;
+      if (c.dealt.Won() || Stage(c.dealt, discrepancies - static_cast<int>(i), rest)) {
+        line = std::move(c.line);
+        line.push_back(Move{Move::Deal, 0, 0, 0});
+        line.insert(line.end(), rest.begin(), rest.end());
+        return true;
+      }
+      if (mStopped) return false;
+    }
+    return false;
   }
 
   const Tables& mT;
   const Budget& mBudget;
-  Clock::time_point mDeadline;
-  State mRoot;
-  std::vector<Node> mNodes;
-  std::priority_queue<Entry> mQueue;
+  Deadline mDeadline;
+  std::size_t mMaxStage;
+  std::size_t mStage = 0;
+  std::unordered_set<uint64_t> mDealt;
   std::vector<Move> mScratch;
+  uint64_t mNodes = 0;
   uint64_t mTicks = 0;
-  bool mFull = false;
+  bool mStopped = false;
   bool mCancelled = false;
 };
 
@@ -366,25 +412,30 @@ SolveResult Solve(const Position& position, const Budget& budget) {
     r.nodes = nodes;
     r.cancelled = cancelled;
     r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (v != Verdict::Winnable) r.line.clear();
     return r;
   };
+  // First the proof, with every move that could matter: small tables are
+  // settled at once, either way. A whole deal does not fit in its share.
+  constexpr uint64_t kProofNodes = 4000;
   {
-    // Looking for a win among the moves that usually matter.
-    BestFirst search(position.tables(), budget, start);
-    const BestFirst::Outcome o = search.Run(position.state(), r.line);
-    nodes += search.Nodes();
-    cancelled = search.Cancelled();
-    if (o == BestFirst::Outcome::Win) return finish(Verdict::Winnable);
-    if (o == BestFirst::Outcome::Stopped) return finish(Verdict::Unknown);
+    Budget share = budget;
+    share.nodes = budget.nodes > 0 ? std::min(budget.nodes, kProofNodes) : kProofNodes;
+    Search proof(position.tables(), share, start);
+    const Search::Outcome o = proof.Run(position.state(), true, 0, r.line);
+    nodes += proof.Nodes();
+    cancelled = proof.Cancelled();
+    if (o == Search::Outcome::Win) return finish(Verdict::Winnable);
+    if (o == Search::Outcome::Exhausted) return finish(Verdict::Lost);
+    if (cancelled || (budget.nodes > 0 && nodes >= budget.nodes)) return finish(Verdict::Unknown);
   }
-  // Those ran dry: the proof, with every move that could matter.
-  Search proof(position.tables(), budget, start);
-  const Search::Outcome o = proof.Run(position.state(), true, 0, r.line);
-  nodes += proof.Nodes();
-  cancelled = proof.Cancelled();
-  if (o == Search::Outcome::Win) return finish(Verdict::Winnable);
-  r.line.clear();
-  return finish(o == Search::Outcome::Exhausted ? Verdict::Lost : Verdict::Unknown);
+  Budget rest = budget;
+  if (budget.nodes > 0) rest.nodes = budget.nodes - nodes;
+  Staged search(position.tables(), rest, start);
+  const Staged::Outcome o = search.Run(position.state(), r.line);
+  nodes += search.Nodes();
+  cancelled = search.Cancelled();
+  return finish(o == Staged::Outcome::Win ? Verdict::Winnable : Verdict::Unknown);
 }
 
 namespace {
@@ -400,11 +451,26 @@ State Arranged(const State& s, const std::vector<Card>& unseen) {
   return a;
 }
 
+// What the player has not seen, in an order that does not depend on where
+// those cards really lie.
+std::vector<Card> Unseen(const State& s) {
+  std::vector<Card> unseen;
+  for (int i = 0; i < s.start[s.piles]; ++i)
+    if (IsDown(s.card[i])) unseen.push_back(static_cast<Card>(Value(s.card[i])));
+  for (int i = s.StockBegin(); i < s.StockBegin() + s.stockLen; ++i)
+    unseen.push_back(static_cast<Card>(Value(s.card[i])));
+  std::sort(unseen.begin(), unseen.end());
+  return unseen;
+}
+
+uint64_t VisibleKey(const Tables& t, const State& s) { return Hash(t, Arranged(s, Unseen(s))); }
+
 // The best table reachable by tableau moves alone, stopping wherever a card
-// would turn up (what it shows is not known), judged by Eval. Answers the
+// would turn up (what it shows is not known), judged by Score. Answers the
 // first move of the way there, or nothing when no reachable table is better
-// than this one.
-std::optional<Move> Plan(const Tables& t, const State& root, uint64_t maxNodes, Clock::time_point deadline) {
+// than this one. Tables in avoid (visible keys) are never passed through.
+std::optional<Move> Plan(const Tables& t, const State& root, const std::vector<uint64_t>& avoid, uint64_t maxNodes,
+                         Clock::time_point deadline) {
   struct Node {
     State s;
     uint32_t parent;
@@ -414,24 +480,30 @@ std::optional<Move> Plan(const Tables& t, const State& root, uint64_t maxNodes, 
   std::vector<Node> nodes{{root, 0, Move{}, false}};
   Visited visited(std::size_t{8} << 20);
   visited.Insert(Hash(t, root));
+  for (uint64_t k : avoid) visited.Insert(k);
   const int hidden = root.Hidden();
-  int bestScore = Eval(t, root);
+  int bestScore = Score(t, root);
   uint32_t best = 0;
   std::vector<Move> moves;
   MoveFilter f;
   f.fromGoal = false;
   for (std::size_t at = 0; at < nodes.size() && nodes.size() < maxNodes; ++at) {
-    if ((at & 63) == 0 && Clock::now() >= deadline) break;
+    // A few thousand positions whatever the clock says, so that a late
+    // start still gives a plan.
+    if ((at & 63) == 0 && at >= 2048 && Clock::now() >= deadline) break;
     if (nodes[at].leaf) continue;
     GenerateMoves(t, nodes[at].s, f, moves);
     for (const Move& m : moves) {
       if (m.kind == Move::Deal) continue;
       State c = nodes[at].s;
       ApplyMove(t, c, m);
+      // Without a card turned, root's arrangement of the unseen cards is
+      // still the table's own, so the keys compare with avoid's.
+      const bool turned = c.Hidden() < hidden;
       if (visited.Insert(Hash(t, c)) != Visited::Result::Added) continue;
-      const int score = Eval(t, c);
+      const int score = Score(t, c);
       // Beyond a turned-up card the table is guesswork: expand no further.
-      nodes.push_back({c, static_cast<uint32_t>(at), m, c.Hidden() < hidden || c.Won()});
+      nodes.push_back({c, static_cast<uint32_t>(at), m, turned || c.Won()});
       if (score > bestScore) bestScore = score, best = static_cast<uint32_t>(nodes.size() - 1);
     }
   }
@@ -442,59 +514,75 @@ std::optional<Move> Plan(const Tables& t, const State& root, uint64_t maxNodes, 
 
 }  // namespace
 
-HintResult Hint(const Position& position, const Budget& budget, uint64_t seed) {
+uint64_t SeenKey(const Position& position) { return VisibleKey(position.tables(), position.state()); }
+
+HintResult Hint(const Position& position, const Budget& budget, uint64_t seed, const std::vector<uint64_t>& seen) {
   const auto start = Clock::now();
   const auto deadline =
       start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budget.seconds));
   const Tables& t = position.tables();
   const State& s = position.state();
   HintResult h;
-  const std::vector<Move> legal = position.Moves();
+  std::vector<Move> legal = position.Moves();
   if (legal.empty()) return h;
+  const std::vector<Card> unseen = Unseen(s);
+  const State known = Arranged(s, unseen);
 
-  // What the player has not seen, in an order that does not depend on
-  // where those cards really lie.
-  std::vector<Card> unseen;
-  for (int i = 0; i < s.start[s.piles]; ++i)
-    if (IsDown(s.card[i])) unseen.push_back(static_cast<Card>(Value(s.card[i])));
-  for (int i = s.StockBegin(); i < s.StockBegin() + s.stockLen; ++i)
-    unseen.push_back(static_cast<Card>(Value(s.card[i])));
-  std::sort(unseen.begin(), unseen.end());
+  // A move back to a table already seen in this game goes round in circles.
+  std::vector<uint64_t> avoid = seen;
+  avoid.push_back(VisibleKey(t, s));
+  std::sort(avoid.begin(), avoid.end());
+  auto beenThere = [&](const Move& m) {
+    State c = known;
+    ApplyMove(t, c, m);
+    return c.Hidden() == known.Hidden() && m.kind != Move::Deal &&
+           std::binary_search(avoid.begin(), avoid.end(), Hash(t, c));
+  };
+  std::vector<Move> fresh;
+  for (const Move& m : legal)
+    if (!beenThere(m)) fresh.push_back(m);
 
   // Each arrangement of the unseen cards is a deal the dealer could have
-  // made; the move that starts a win in most of them is the one to play.
-  constexpr int kSamples = 8;
-  std::vector<int> votes(legal.size(), 0);
+  // made. In each, the search sees every card up to the next row and finds
+  // the best table to deal onto; its first move gets a vote, a hundred when
+  // the line wins. No move at all votes for the row.
+  constexpr int kSamples = 6, kWinVotes = 100;
+  std::vector<int> votes(fresh.size(), 0), wins(fresh.size(), 0);
   std::mt19937_64 rng(seed);
-  for (int k = 0; k < kSamples; ++k) {
+  for (int k = 0; k < kSamples && !fresh.empty(); ++k) {
     if (budget.cancel && budget.cancel->load()) return h;
-    const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
+    // Half the time goes to the samples, the rest to the plan below.
+    const double left = budget.seconds / 2 - std::chrono::duration<double>(Clock::now() - start).count();
     if (budget.nodes == 0 && left <= 0) break;
     std::vector<Card> order = unseen;
     std::shuffle(order.begin(), order.end(), rng);
     Budget b;
-    b.seconds = budget.nodes > 0 ? 1e9 : left * 0.6 / (kSamples - k);
+    b.seconds = budget.nodes > 0 ? 1e9 : left / (kSamples - k);
     b.memoryBytes = budget.memoryBytes / 2;
     b.cancel = budget.cancel;
-    b.nodes = budget.nodes / (2 * kSamples);
-    if (budget.nodes > 0 && b.nodes == 0) b.nodes = 1;
-    const SolveResult r = Solve(Position(t.rules, Arranged(s, order)), b);
+    const std::size_t room = budget.nodes > 0 ? std::max<std::size_t>(budget.nodes / (2 * kSamples), 2) : 50000;
+    Staged search(t, b, Clock::now());
+    bool won = false;
+    const std::vector<Move> line = search.BestStage(Arranged(s, order), room, won);
     ++h.samples;
-    if (r.verdict != Verdict::Winnable || r.line.empty()) continue;
-    const auto it = std::find(legal.begin(), legal.end(), r.line.front());
-    if (it != legal.end()) ++votes[static_cast<std::size_t>(it - legal.begin())];
+    const Move first = line.empty() ? Move{Move::Deal, 0, 0, 0} : line.front();
+    const auto it = std::find(fresh.begin(), fresh.end(), first);
+    if (it == fresh.end()) continue;
+    const auto i = static_cast<std::size_t>(it - fresh.begin());
+    votes[i] += won ? kWinVotes : 1;
+    wins[i] += won ? 1 : 0;
   }
   const auto most = std::max_element(votes.begin(), votes.end());
-  if (*most > 0) {
+  if (most != votes.end() && *most > 0) {
     h.source = HintResult::Source::Samples;
-    h.move = legal[static_cast<std::size_t>(most - votes.begin())];
-    h.wins = *most;
+    h.move = fresh[static_cast<std::size_t>(most - votes.begin())];
+    h.wins = wins[static_cast<std::size_t>(most - votes.begin())];
     return h;
   }
   // No arrangement won in time: the best-looking table within reach.
   const uint64_t planNodes = budget.nodes > 0 ? std::max<uint64_t>(budget.nodes / 2, 1) : 200000;
   const auto planDeadline = budget.nodes > 0 ? Clock::time_point::max() : deadline;
-  if (const auto m = Plan(t, Arranged(s, unseen), planNodes, planDeadline)) {
+  if (const auto m = Plan(t, known, avoid, planNodes, planDeadline)) {
     h.source = HintResult::Source::Plan;
     h.move = *m;
     return h;
@@ -505,7 +593,7 @@ HintResult Hint(const Position& position, const Budget& budget, uint64_t seed) {
     return h;
   }
   h.source = HintResult::Source::AnyMove;
-  h.move = legal.front();
+  h.move = fresh.empty() ? legal.front() : fresh.front();
   return h;
 }
 

@@ -18,6 +18,10 @@ struct Budget {
   // Positions a search may visit, 0 for no limit. A limit instead of the
   // clock makes the answer the same on every run.
   uint64_t nodes = 0;
+  // Count seconds in the processor time of the whole program rather than on
+  // the wall clock: for measuring the solver on a machine shared with other
+  // work, with nothing else running in the program.
+  bool processorTime = false;
   // Set from another thread to stop the search; it answers Unknown within
   // a few milliseconds.
   const std::atomic<bool>* cancel = nullptr;
@@ -48,6 +52,12 @@ struct HintResult {
 // A move for the player, chosen without looking at face-down cards or the
 // stock: from the same visible table and seed it gives the same answer
 // whatever the hidden cards are.
-HintResult Hint(const Position& position, const Budget& budget, uint64_t seed);
+// seen holds the SeenKey of every table already shown in this game: a move
+// back to one of them is only proposed when no other move is left.
+HintResult Hint(const Position& position, const Budget& budget, uint64_t seed, const std::vector<uint64_t>& seen = {});
+
+// A key for the table as the player sees it: the same for two tables that
+// differ only in where the unseen cards lie.
+uint64_t SeenKey(const Position& position);
 
 }  // namespace lumbra::solver

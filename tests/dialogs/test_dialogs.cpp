@@ -23,6 +23,7 @@
 #include "Ask.h"
 #include "GameDescriptionView.h"
 #include "PreviewSurface.h"
+#include "Services.h"
 #include "TempStore.h"
 #include "cCustom.h"
 #include "cData.h"
@@ -76,10 +77,10 @@ void WhenOpen(Act act) {
 class TestDialogs : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<cData> data;
-  std::unique_ptr<cGames> games;
-  std::unique_ptr<cCustom> custom;
-  std::unique_ptr<cScore> score;
+  std::unique_ptr<Services> services;
+  cData* data = nullptr;  // the services' own, by their short names
+  cCustom* custom = nullptr;
+  cScore* score = nullptr;
   QList<Started> started;
   QStringList boxes;         // every message and question shown
   std::deque<bool> answers;  // answers to the questions, Yes when empty
@@ -120,14 +121,11 @@ class TestDialogs : public QObject {
   void init() {
     test::WipeStore();
     QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Lumbra").removeRecursively();
-    data = std::make_unique<cData>();
-    data->InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm"));
-    QDir().mkpath(Dir());
-    games = std::make_unique<cGames>();
-    custom = std::make_unique<cCustom>(*games, std::filesystem::path(Dir().toStdString()));
-    score = std::make_unique<cScore>(*data);
-    Reload();
-    data->EnsureFirstPlayer();
+    services = std::make_unique<Services>();
+    data = &services->data;
+    custom = &services->custom;
+    score = &services->score;
+    services->Start();
     started.clear();
     boxes.clear();
     answers.clear();

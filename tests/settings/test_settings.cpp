@@ -100,6 +100,8 @@ void SettingsTest::wholeNumberSettings_data() {
       {"Fade", &cData::Fade, &cData::SetFade, 1, 0},
       {"RangeIndex", &cData::RangeIndex, &cData::SetRangeIndex, 15, 3},
       {"DeckIndex", &cData::DeckIndex, &cData::SetDeckIndex, 531, 544},
+      {"ShowVerdict", &cData::ShowVerdict, &cData::SetShowVerdict, 0, 1},
+      {"WinnableOnly", &cData::WinnableOnly, &cData::SetWinnableOnly, 0, 1},
   };
   for (const Row& r : rows)
     QTest::newRow(r.key) << QString::fromLatin1(r.key) << r.get << r.set << r.fallback << r.changed;
@@ -193,6 +195,9 @@ void SettingsTest::valuesNoWindowWritesReadAsDefault_data() {
       {"KeepUnfinished", "", 0},
       {"KeepUnfinished", "1", 1},
       {"KeepUnfinished", "2", 0},
+      {"ShowVerdict", "-1", 0},
+      {"WinnableOnly", "2", 0},
+      {"WinnableOnly", "1", 1},
   };
   for (const auto& r : rows)
     QTest::addRow("%s %s", r.key, r.stored)
@@ -207,10 +212,11 @@ void SettingsTest::valuesNoWindowWritesReadAsDefault() {
   RawStore().sync();
   namespace k = lumbra::keys;
   const lumbra::IntSetting all[] = {
-      k::kAutoplay,   k::kShowToolbar, k::kCardSpeed,     k::kUndoSpeed,     k::kUndoallSpeed,  k::kReplaySpeed,
-      k::kSoundStart, k::kSoundCardUp, k::kSoundCardDown, k::kSoundAutoPlay, k::kSoundUndo,     k::kSoundRedo,
-      k::kSoundWin,   k::kShowTime,    k::kShowScore,     k::kShowMoves,     k::kBGIndex,       k::kFade,
-      k::kRangeIndex, k::kDeckIndex,   k::kFitTable,      k::kMarkTargets,   k::kKeepUnfinished};
+      k::kAutoplay,    k::kShowToolbar, k::kCardSpeed,      k::kUndoSpeed,     k::kUndoallSpeed,
+      k::kReplaySpeed, k::kSoundStart,  k::kSoundCardUp,    k::kSoundCardDown, k::kSoundAutoPlay,
+      k::kSoundUndo,   k::kSoundRedo,   k::kSoundWin,       k::kShowTime,      k::kShowScore,
+      k::kShowMoves,   k::kBGIndex,     k::kFade,           k::kRangeIndex,    k::kDeckIndex,
+      k::kFitTable,    k::kMarkTargets, k::kKeepUnfinished, k::kShowVerdict,   k::kWinnableOnly};
   cData data;
   int read = data.CustomColor();
   if (key != QLatin1String("CustomColor")) {

@@ -78,6 +78,9 @@ class SolverTest : public QObject {
   void wonLineReplays();
   void hintIsLegalAndHonest_data();
   void hintIsLegalAndHonest();
+  void hintAvoidsSeenTables();
+  void hintNeverGoesBack_data();
+  void hintNeverGoesBack();
 };
 
 void SolverTest::movesAgreeWithEngine_data() {
@@ -266,6 +269,54 @@ void SolverTest::hintIsLegalAndHonest() {
   QCOMPARE(int(other.source), int(h.source));
   QCOMPARE(MoveText(other.move), MoveText(h.move));
   QCOMPARE(other.wins, h.wins);
+}
+
+// Two tens take the nine equally well: once the table with the nine on one
+// of them has been seen, the hint puts it on the other. (The stock keeps the
+// piles apart: without it the two tables would be one.)
+void SolverTest::hintAvoidsSeenTables() {
+  Engine e;
+  e.Deal("Spider Single Suit", 1);
+  e.Layout({"H0: 9S", "H1: TS", "H2: TS", "S: 5S 4S 3S 2S AS 5S 4S 3S 2S AS"});
+  const Position p = Here(e);
+  Budget b;
+  b.nodes = 2000;
+  const HintResult first = Hint(p, b, 5);
+  QCOMPARE(first.move.from, uint8_t{0});
+  QVERIFY(first.move.to == 1 || first.move.to == 2);
+  Position there = p;
+  QVERIFY(there.Play(first.move));
+  const HintResult second = Hint(p, b, 5, {SeenKey(there)});
+  const Move other{Move::Run, 0, static_cast<uint8_t>(3 - first.move.to), 1};
+  QCOMPARE(MoveText(second.move), MoveText(other));
+}
+
+void SolverTest::hintNeverGoesBack_data() {
+  QTest::addColumn<QString>("game");
+  QTest::addColumn<int>("deal");
+  QTest::newRow("two suits") << "Spider Two Suit" << 4;
+  QTest::newRow("four suits") << "Spider" << 9;
+}
+
+// A player following the hints never sees the same table twice, which is
+// what going round in circles would look like.
+void SolverTest::hintNeverGoesBack() {
+  QFETCH(QString, game);
+  QFETCH(int, deal);
+  Engine e;
+  e.Deal(game.toStdString(), deal);
+  std::vector<uint64_t> seen;
+  for (int i = 0; i < 80 && e.table.TotalGoalCards() < e.table.TotalCards(); ++i) {
+    const Position p = Here(e);
+    const uint64_t key = SeenKey(p);
+    QVERIFY2(std::find(seen.begin(), seen.end(), key) == seen.end(), qPrintable(QString("move %1").arg(i)));
+    Budget b;
+    b.nodes = 3000;
+    const HintResult h = Hint(p, b, static_cast<uint64_t>(i), seen);
+    seen.push_back(key);
+    if (h.source == HintResult::Source::None || h.source == HintResult::Source::AnyMove) break;
+    QVERIFY(ReplayMove(e.table, e.play, h.move));
+  }
 }
 
 QTEST_GUILESS_MAIN(SolverTest)

@@ -1,0 +1,282 @@
+// The solver behind the game, without a window: the worker's lanes never
+// deliver a cancelled or replaced answer, the verdict of hand-made tables
+// and its cache along the journal, the point of no return, the hint, and
+// the search for winnable deals.
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+#include "EngineFixture.h"
+#include "HintAsker.h"
+#include "SolverWorker.h"
+#include "VerdictTracker.h"
+#include "WinnableDeals.h"
+
+using namespace lumbra;
+using lumbra::test::Engine;
+using State = VerdictTracker::State;
+
+Q_DECLARE_METATYPE(lumbra::GameRules)
+
+namespace {
+
+constexpr int kWait = 20000;  // ms: generous, the machine is shared
+
+const GameRules kSingleSuitRules = cCustom::StandardRules("Spider Single Suit");
+// Three piles of one suit, any card fills a space.
+const GameRules kThreePiles{.HomeOrder = kDownSameSuit,
+                            .MultiOrder = kDownSameSuit,
+                            .GoalOrder = kUpSameSuit,
+                            .Space = kAnyCard,
+                            .Piles = 3,
+                            .Ak = 0,
+                            .Suits = kOneSuit};
+// Three piles, only an Ace fills a space.
+const GameRules kAcesFill{.HomeOrder = kDownSameSuit,
+                          .MultiOrder = kDownSameSuit,
+                          .GoalOrder = kUpSameSuit,
+                          .Space = kAce,
+                          .Piles = 3,
+                          .Ak = 0,
+                          .Suits = kOneSuit};
+
+// Winnable, but dealing the row first loses it: the dealt cards bury the
+// Ace and the Two for good.
+const std::vector<std::string> kDealLoses{"H0: Js As 8S", "H1: Qs KS 5S 6S 2S", "H2: 9s 7S", "S: 3s Ts 4s"};
+
+void Lay(Engine& e, const GameRules& rules, const std::vector<std::string>& piles) {
+  e.Deal(rules, 1);
+  e.Layout(piles);
+}
+
+// A job that spins until cancelled (or a long while), then answers.
+SolverWorker::Work Spinning(std::atomic<int>& answers) {
+  return [&answers](const std::atomic<bool>& cancel) -> SolverWorker::Answer {
+    for (int i = 0; i < 2000 && !cancel; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return [&answers] { ++answers; };
+  };
+}
+
+}  // namespace
+
+class SolvingTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void replacedAndCancelledAnswersNeverArrive();
+  void workerStopsWithJobsRunning();
+  void verdictOfHandMadeTables_data();
+  void verdictOfHandMadeTables();
+  void undoShowsTheCachedVerdictAndMarksTheTurn();
+  void anotherLineForgetsTheOldOne();
+  void hintNamesTheMoveAndMakesNone();
+  void hintForAnOldTableIsDropped();
+  void winnableSearchGivesAProvedNumber();
+  void searchThatProvesNothingGivesUp();
+  void preparedNumberIsForItsGameOnly();
+};
+
+void SolvingTest::replacedAndCancelledAnswersNeverArrive() {
+  SolverWorker worker;
+  std::atomic<int> first{0}, second{0}, cancelled{0};
+  worker.Start(SolverWorker::Lane::Verdict, Spinning(first));
+  worker.Start(SolverWorker::Lane::Verdict,
+               [&](const std::atomic<bool>&) { return SolverWorker::Answer([&] { ++second; }); });
+  worker.Start(SolverWorker::Lane::Hint, Spinning(cancelled));
+  QTest::qWait(50);
+  worker.Cancel(SolverWorker::Lane::Hint);
+  QTRY_COMPARE_WITH_TIMEOUT(second.load(), 1, kWait);
+  QVERIFY(!worker.Busy(SolverWorker::Lane::Verdict));
+  QVERIFY(!worker.Busy(SolverWorker::Lane::Hint));
+  QTest::qWait(100);
+  QCOMPARE(first.load(), 0);
+  QCOMPARE(cancelled.load(), 0);
+}
+
+void SolvingTest::workerStopsWithJobsRunning() {
+  std::atomic<int> answers{0};
+  {
+    SolverWorker worker;
+    worker.Start(SolverWorker::Lane::Deal, Spinning(answers));
+    worker.Start(SolverWorker::Lane::Hint, Spinning(answers));
+    QTest::qWait(20);
+  }
+  QCoreApplication::processEvents();
+  QCOMPARE(answers.load(), 0);
+}
+
+void SolvingTest::verdictOfHandMadeTables_data() {
+  QTest::addColumn<GameRules>("rules");
+  QTest::addColumn<QStringList>("layout");
+  QTest::addColumn<int>("verdict");
+  QTest::newRow("ace onto its run") << kSingleSuitRules
+                                    << QStringList{"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: AS"}
+                                    << int(State::Winnable);
+  QTest::newRow("ace locked under its run")
+      << kAcesFill << QStringList{"H0: AS KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: 5S", "H2: 6S"} << int(State::Lost);
+}
+
+void SolvingTest::verdictOfHandMadeTables() {
+  QFETCH(GameRules, rules);
+  QFETCH(QStringList, layout);
+  QFETCH(int, verdict);
+  Engine e;
+  std::vector<std::string> piles;
+  for (const QString& s : layout) piles.push_back(s.toStdString());
+  Lay(e, rules, piles);
+  SolverWorker worker;
+  VerdictTracker tracker(worker, {});
+  tracker.Settled(e.table);
+  QCOMPARE(tracker.Current(), State::Unasked);  // off: nothing is solved
+  QTest::qWait(50);
+  QVERIFY(!tracker.Thinking());
+  tracker.SetOn(true);
+  QTRY_COMPARE_WITH_TIMEOUT(int(tracker.Current()), verdict, kWait);
+  QVERIFY(!tracker.Thinking());
+}
+
+void SolvingTest::undoShowsTheCachedVerdictAndMarksTheTurn() {
+  Engine e;
+  Lay(e, kThreePiles, kDealLoses);
+  SolverWorker worker;
+  int changes = 0;
+  VerdictTracker tracker(worker, [&] { ++changes; });
+  tracker.SetOn(true);
+  tracker.Settled(e.table);
+  QTRY_COMPARE_WITH_TIMEOUT(tracker.Current(), State::Winnable, kWait);
+  QVERIFY(!tracker.PointOfNoReturn());
+
+  e.table.StockPressed(e.table.GetTopPicID(Stock, 0));
+  const int32_t dealt = e.table.Journal().GetTransID();
+  QVERIFY(dealt > 0);
+  tracker.Settled(e.table);
+  QTRY_COMPARE_WITH_TIMEOUT(tracker.Current(), State::Lost, kWait);
+  const auto turn = tracker.PointOfNoReturn();
+  QVERIFY(turn);
+  QCOMPARE(turn->winnable, 0);
+  QCOMPARE(turn->lost, dealt);
+
+  int16_t speed = 0;
+  e.table.Journal().Undo(speed);
+  tracker.Settled(e.table);
+  QCOMPARE(tracker.Current(), State::Winnable);  // at once, from the cache
+  QVERIFY(!tracker.Thinking());
+  e.table.Journal().Redo(speed);
+  tracker.Settled(e.table);
+  QCOMPARE(tracker.Current(), State::Lost);
+  QVERIFY(changes > 0);
+}
+
+// After an undo, a different move reaches the same journal step: the
+// verdict found for the old line must not be shown for the new one.
+void SolvingTest::anotherLineForgetsTheOldOne() {
+  Engine e;
+  Lay(e, kThreePiles, kDealLoses);
+  SolverWorker worker;
+  VerdictTracker tracker(worker, {});
+  tracker.SetOn(true);
+  tracker.Settled(e.table);
+  e.table.StockPressed(e.table.GetTopPicID(Stock, 0));
+  tracker.Settled(e.table);
+  QTRY_COMPARE_WITH_TIMEOUT(tracker.Current(), State::Lost, kWait);
+  int16_t speed = 0;
+  e.table.Journal().Undo(speed);
+  tracker.Settled(e.table);
+  // The Seven onto the Eight instead of the deal.
+  const int16_t seven = e.Top(Home, 2);
+  e.table.MoveCard(seven, Home, 0, static_cast<int16_t>(e.table.GetTop(Home, 0) + 1), kPlayerMove, 0, 0, 0);
+  QCOMPARE(e.Pile(Home, 0), std::string("Js As 8S 7S"));
+  tracker.Settled(e.table);
+  QVERIFY(tracker.Current() != State::Lost);
+  QVERIFY(!tracker.PointOfNoReturn());
+  QTRY_VERIFY_WITH_TIMEOUT(tracker.Current() != State::Unasked, kWait);
+}
+
+void SolvingTest::hintNamesTheMoveAndMakesNone() {
+  Engine e;
+  Lay(e, kSingleSuitRules, {"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H3: AS"});
+  const std::string before = e.Pile(Home, 0) + "|" + e.Pile(Home, 3);
+  SolverWorker worker;
+  HintAsker asker(worker);
+  std::optional<solver::HintResult> got;
+  QVERIFY(asker.Ask(e.table, [&](const solver::HintResult& h) { got = h; }));
+  QTRY_VERIFY_WITH_TIMEOUT(got.has_value(), kWait);
+  QCOMPARE(MoveText(got->move), MoveText(solver::Move{solver::Move::Run, 3, 0, 1}));
+  QCOMPARE(e.Pile(Home, 0) + "|" + e.Pile(Home, 3), before);
+  QCOMPARE(e.table.Journal().GetTransID(), 0);
+}
+
+void SolvingTest::hintForAnOldTableIsDropped() {
+  Engine e;
+  Lay(e, kSingleSuitRules, {"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H3: AS"});
+  SolverWorker worker;
+  HintAsker asker(worker);
+  bool shown = false;
+  // Keep the thread busy so the hint is still waiting when the table moves.
+  std::atomic<int> unused{0};
+  worker.Start(SolverWorker::Lane::Verdict, Spinning(unused));
+  QTest::qWait(20);
+  QVERIFY(asker.Ask(e.table, [&](const solver::HintResult&) { shown = true; }));
+  const int16_t ace = e.Top(Home, 3);
+  e.table.MoveCard(ace, Home, 5, 0, kPlayerMove, 0, 0, 0);
+  worker.Cancel(SolverWorker::Lane::Verdict);
+  QTRY_VERIFY_WITH_TIMEOUT(!asker.Busy(), kWait);
+  QTest::qWait(50);
+  QVERIFY(!shown);
+}
+
+void SolvingTest::winnableSearchGivesAProvedNumber() {
+  std::atomic<int64_t> next{1};
+  const auto draw = [&] { return DealNumber::FromNumber(next++); };
+  const auto found = FindWinnableDeal(kSingleSuitRules, draw, {}, nullptr);
+  QVERIFY(found);
+  solver::Budget budget;
+  budget.seconds = 30;
+  QCOMPARE(int(DealVerdict(kSingleSuitRules, *found, budget)), int(solver::Verdict::Winnable));
+}
+
+void SolvingTest::searchThatProvesNothingGivesUp() {
+  int draws = 0;
+  WinnableSearch hopeless;
+  hopeless.secondsPerDeal = 1e-6;
+  hopeless.maxDraws = 3;
+  const auto found = FindWinnableDeal(
+      cCustom::StandardRules("Spider"),
+      [&] {
+        ++draws;
+        return DealNumber::FromNumber(draws);
+      },
+      hopeless, nullptr);
+  QVERIFY(!found);
+  QCOMPARE(draws, 3);
+}
+
+void SolvingTest::preparedNumberIsForItsGameOnly() {
+  SolverWorker worker;
+  std::atomic<int64_t> next{10};
+  WinnableDeals deals(worker, [&](int16_t) { return DealNumber::FromNumber(next++); });
+  deals.Prepare(kSingleSuitRules, 5);
+  QTRY_VERIFY_WITH_TIMEOUT(!worker.Busy(SolverWorker::Lane::Deal), kWait);
+  QVERIFY(!deals.Take(kSingleSuitRules, 4));
+  QVERIFY(!deals.Take(cCustom::StandardRules("Spider Two Suit"), 5));
+  const auto number = deals.Take(kSingleSuitRules, 5);
+  QVERIFY(number);
+  QVERIFY(!deals.Take(kSingleSuitRules, 5));  // taken: the next game gets another
+
+  // Asked for while nothing is ready, the number comes when found.
+  std::optional<DealNumber> asked;
+  bool answered = false;
+  deals.Request(kSingleSuitRules, 5, [&](std::optional<DealNumber> n) {
+    asked = n;
+    answered = true;
+  });
+  QVERIFY(deals.Waiting());
+  QTRY_VERIFY_WITH_TIMEOUT(answered, kWait);
+  QVERIFY(asked);
+  solver::Budget budget;
+  budget.seconds = 30;
+  QCOMPARE(int(DealVerdict(kSingleSuitRules, *asked, budget)), int(solver::Verdict::Winnable));
+}
+
+QTEST_GUILESS_MAIN(SolvingTest)
+#include "test_solving.moc"
