@@ -153,7 +153,7 @@ void CardTable::drawBackground(QPainter* painter, const QRectF& rect) {
       mRender.start();
   }
   // Around a table narrower or lower than the view: the dark of the window.
-  painter->fillRect(rect, QColor(24, 32, 26));
+  if (!sceneRect().contains(rect)) painter->fillRect(rect, QColor(24, 32, 26));
   if (mBackground.isNull()) {
     painter->fillRect(rect & sceneRect(), QColor(0, 90, 0));
     return;

@@ -1,6 +1,9 @@
 #include "TableMarks.h"
 
+#include <QImage>
 #include <QPainter>
+
+#include "OrvCard.h"
 
 #include "cArray.h"
 #include "cGames.h"
@@ -105,16 +108,32 @@ QRectF DragShadow::boundingRect() const {
 }
 
 void DragShadow::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-  // Layers of faint dark rounded cards, each a little wider: a soft edge
-  // without blurring a picture at every step.
-  painter->setRenderHint(QPainter::Antialiasing);
-  painter->setPen(Qt::NoPen);
-  painter->setBrush(QColor(0, 0, 0, 22));
-  const QRectF base = CardRect(0, 0, mCards).translated(kShadowOffset, kShadowOffset);
-  for (int i = kShadowLayers; i >= 1; --i) {
-    const qreal grow = kShadowSoftness * i / kShadowLayers;
-    painter->drawRoundedRect(base.adjusted(-grow, -grow, grow, grow), kCorner + grow, kCorner + grow);
+  // Drawn once for the run's length and the scale on screen, then only
+  // copied at each step of the drag.
+  const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+  const qreal scale = painter->worldTransform().m11() * dpr;
+  if (mPicture.isNull() || mPictureCards != mCards || !qFuzzyCompare(mPictureScale, scale)) {
+    const QRectF r = boundingRect();
+    QImage image((r.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.scale(scale, scale);
+    p.translate(-r.topLeft());
+    // Layers of faint dark rounded cards, each a little wider: a soft edge.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 22));
+    const QRectF base = CardRect(0, 0, mCards).translated(kShadowOffset, kShadowOffset);
+    for (int i = kShadowLayers; i >= 1; --i) {
+      const qreal grow = kShadowSoftness * i / kShadowLayers;
+      p.drawRoundedRect(base.adjusted(-grow, -grow, grow, grow), kCorner + grow, kCorner + grow);
+    }
+    p.end();
+    mPicture = QPixmap::fromImage(image);
+    mPictureCards = mCards;
+    mPictureScale = scale;
   }
+  PaintPixmapAt(painter, boundingRect(), mPicture);
 }
 
 }  // namespace lumbra

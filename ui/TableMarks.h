@@ -5,6 +5,7 @@
 // paint time, so the marks can never disagree with the table.
 
 #include <QGraphicsItem>
+#include <QPixmap>
 
 namespace lumbra {
 
@@ -52,6 +53,9 @@ class DragShadow : public QGraphicsItem {
 
  private:
   int mCards = 1;
+  QPixmap mPicture;
+  int mPictureCards = 0;
+  qreal mPictureScale = 0;
 };
 
 }  // namespace lumbra

@@ -256,6 +256,39 @@ class ArtworkTest : public QObject {
     QCOMPARE(pics.DeckPic().size(), kCardPixels);
   }
 
+  // A table shown smaller than its fixed size asks for pictures at a ratio
+  // below 1: they must hold the whole picture reduced, not its top-left
+  // corner cut off at the smaller size.
+  void picturesBelowRatioOneAreWhole_data() {
+    QTest::addColumn<int>("kind");  // 0 face, 2 back
+    QTest::newRow("face") << 0;
+    QTest::newRow("back") << 2;
+  }
+  void picturesBelowRatioOneAreWhole() {
+    QFETCH(int, kind);
+    cData data;
+    const cPictures pics(data);
+    auto picture = [&](qreal dpr) {
+      return (kind == 0 ? pics.MainPic(13, dpr) : kind == 1 ? pics.RightPic(13, dpr) : pics.DeckPic(dpr)).toImage();
+    };
+    const QImage small = picture(0.6).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(small.size(), QSize(qCeil(kCardPixels.width() * 0.6), qCeil(kCardPixels.height() * 0.6)));
+    const QImage reduced = picture(1.0)
+                               .scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_ARGB32);
+    double diff = 0;
+    for (int y = 0; y < small.height(); ++y)
+      for (int x = 0; x < small.width(); ++x) {
+        const QColor a = small.pixelColor(x, y), b = reduced.pixelColor(x, y);
+        diff += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) +
+                qAbs(a.alpha() - b.alpha());
+      }
+    diff /= small.width() * small.height() * 4.0;
+    // Cut off, the difference is above 40; reduced, a fine back pattern
+    // smoothed one way or the other stays below 20.
+    QVERIFY2(diff < 30, qPrintable(QString::number(diff)));
+  }
+
   void coveredCardsShowWhatTheyAre_data() {
     QTest::addColumn<qreal>("dpr");
     QTest::newRow("1x") << 1.0;

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 #include "ArtCache.h"
 #include "Backgrounds.h"
 #include "CardBacks.h"
@@ -12,6 +14,22 @@
 
 namespace lumbra {
 
+namespace {
+// A painter never works at fewer device pixels than logical ones: below a
+// ratio of 1 (a table shown smaller than its fixed size) a picture is drawn
+// at its reduced size at ratio 1, which gives the same pixels.
+struct Drawn {
+  QSize logical;
+  qreal dpr;
+};
+Drawn ForRatio(QSize logical, qreal dpr) {
+  if (dpr >= 1.0) return {logical, dpr};
+  return {
+      QSize(static_cast<int>(std::ceil(logical.width() * dpr)), static_cast<int>(std::ceil(logical.height() * dpr))),
+      1.0};
+}
+}  // namespace
+
 QPixmap cPictures::GetPic(int ind, qreal dpr) const {
   if (IsBackgroundPicture(ind)) return BackgroundTile(ind, dpr);
   return CardBack(ind, kCardPixels, dpr);
@@ -20,12 +38,19 @@ QPixmap cPictures::GetPic(int ind, qreal dpr) const {
 QPixmap cPictures::DeckPic(qreal dpr) const {
   const int stored = mData.DeckIndex();
   const int deck = IsCardBack(stored) ? stored : keys::kDeckIndex.fallback;
-  return CardBack(deck, kCardPixels, dpr);
+  const Drawn d = ForRatio(kCardPixels, dpr);
+  return CardBack(deck, d.logical, d.dpr);
 }
 
-QPixmap cPictures::MainPic(int ind, qreal dpr) const { return CardFace(ind, kCardPixels, dpr); }
+QPixmap cPictures::MainPic(int ind, qreal dpr) const {
+  const Drawn d = ForRatio(kCardPixels, dpr);
+  return CardFace(ind, d.logical, d.dpr);
+}
 
-QPixmap cPictures::RightPic(int ind, qreal dpr) const { return PileMarker(ind, kCardPixels, dpr); }
+QPixmap cPictures::RightPic(int ind, qreal dpr) const {
+  const Drawn d = ForRatio(kCardPixels, dpr);
+  return PileMarker(ind, d.logical, d.dpr);
+}
 
 std::optional<NamedColor> cPictures::GetCol(int ind) { return NamedColorOf(ind); }
 
@@ -41,9 +66,10 @@ void cPictures::SetBG(int ind, QPainter& p, QSize surface, int mFade, int32_t cu
 }
 
 QPixmap cPictures::Background(int ind, QSize surface, int mFade, int32_t custColor, qreal dpr) const {
-  QPixmap pic = NewPixmap(surface, dpr);
+  const Drawn d = ForRatio(surface, dpr);
+  QPixmap pic = NewPixmap(d.logical, d.dpr);
   QPainter p(&pic);
-  SetBG(ind, p, surface, mFade, custColor, dpr);
+  SetBG(ind, p, d.logical, mFade, custColor, d.dpr);
   return pic;
 }
 
