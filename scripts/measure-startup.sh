@@ -14,10 +14,14 @@
 #   splash        process start -> first paint of Lumbra's splash
 #   main window   splash dismissed (its 2 s timer) -> main window painted
 #   memory        VmRSS with a game dealt (Return in the game-selection window)
-#   idle CPU      time on a CPU over 10 s with that game on the table: the
-#                 sum over the threads of /proc/<pid>/task/*/schedstat (in
-#                 nanoseconds), and utime+stime (in clock ticks) beside it;
-#                 each run also lists the threads that ran and for how long
+#   idle CPU      time on a CPU over 60 s in each of three states: that game
+#                 on the table, the window minimised (openbox, started here
+#                 when no window manager runs, does the minimising), and the
+#                 game closed (F12) in the restored window; the sum over the
+#                 threads of /proc/<pid>/task/*/schedstat (in nanoseconds),
+#                 and utime+stime (in clock ticks) beside it; each run also
+#                 lists the threads that ran and for how long
+# IDLE_RUNS (default 3) sets how many runs measure memory and idle CPU.
 # Timestamps are CLOCK_MONOTONIC: bench_stamp_exec stamps the start and
 # execs the program in the same process; the programs stamp their paints
 # (Lumbra in its measuring build, bench_lumbra_startup: see app/StartupTrace.h).
@@ -27,7 +31,8 @@ src=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMBRA_BUILD:-$src/build}
 runs=${1:-7}
 display=${MEASURE_DISPLAY:-:74}
-idle_seconds=10
+idle_seconds=${IDLE_SECONDS:-60}
+idle_runs=${IDLE_RUNS:-3}
 
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -40,9 +45,11 @@ game=$build/app/bench_lumbra_startup
 
 work=$(mktemp -d)
 xvfb_pid=
+wm_pid=
 game_pid=
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -53,6 +60,12 @@ if ! xdpyinfo >/dev/null 2>&1; then
   Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+fi
+# Minimising needs a window manager.
+if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+  openbox >/dev/null 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
 fi
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
@@ -144,40 +157,68 @@ for run in $(seq "$runs"); do
     "main window $(tail -1 "$work/main.ms") ms" >&2
 done
 
+# Idle cost of process $1 over $idle_seconds s in the state named $2: one
+# line to $work/idle-$2.pct (ticks) and $work/idle-$2-ns.pct (schedstat).
+idle_cost() {
+  local t0 t1
+  t0=$(ticks "$1")
+  thread_ns "$1" >"$work/before.ns"
+  sleep "$idle_seconds"
+  thread_ns "$1" >"$work/after.ns"
+  t1=$(ticks "$1")
+  awk -v d=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" -v s="$idle_seconds" \
+    'BEGIN { printf "%.3f\n", 100 * d / hz / s }' >>"$work/idle-$2.pct"
+  echo "  $2: $((t1 - t0)) ticks = $(tail -1 "$work/idle-$2.pct") % of a core; by thread:" >&2
+  thread_share "$work/before.ns" "$work/after.ns" "$idle_seconds" >>"$work/idle-$2-ns.pct"
+  echo "  $2: $(tail -1 "$work/idle-$2-ns.pct") % of a core by schedstat" >&2
+}
+
+# The deal (or whatever a key started) has settled when a whole second
+# passes with no CPU used by process $1.
+settle() {
+  local before now
+  before=$(ticks "$1")
+  for _ in $(seq 30); do
+    sleep 1
+    now=$(ticks "$1")
+    [ "$now" -eq "$before" ] && break
+    before=$now
+  done
+}
+
+# The window of process $1 whose width is at least ($2 = 1) or under ($2 = 0) 900 pixels.
+window_of() {
+  xdotool search --onlyvisible --pid "$1" --name . | while read -r w; do
+    width=$(xwininfo -id "$w" | awk '/Width:/ { print $2 }')
+    if [ "$2" = 1 ]; then [ "$width" -ge 900 ] && echo "$w"; else [ "$width" -lt 900 ] && echo "$w"; fi
+  done | head -1
+}
+
 # Memory and idle cost with a game dealt: start, let the splash go, press
 # Return in the game-selection window (it plays the preselected game), wait
-# for the deal to settle, then read /proc.
-for run in $(seq 3); do
+# for the deal to settle, then read /proc. Then the same game minimised, and
+# no game at all (F12 in the restored window).
+for run in $(seq "$idle_runs"); do
   fresh_store
   log=$work/dealt-$run.log
   "$stamp" "$game" 2>"$log" &
   game_pid=$!
   wait_for main-painted 20 "$log"
   sleep 0.5
-  select=$(xdotool search --onlyvisible --pid "$game_pid" --name . | while read -r w; do
-    [ "$(xwininfo -id "$w" | awk '/Width:/ { print $2 }')" -lt 900 ] && echo "$w"
-  done | head -1)
+  select=$(window_of "$game_pid" 0)
   xdotool windowfocus --sync "$select" key Return
-  # The deal has settled when a whole second passes with no CPU used.
-  before=$(ticks "$game_pid")
-  for _ in $(seq 30); do
-    sleep 1
-    now=$(ticks "$game_pid")
-    [ "$now" -eq "$before" ] && break
-    before=$now
-  done
+  settle "$game_pid"
   awk '/^VmRSS:/ { print $2 }' "/proc/$game_pid/status" >>"$work/rss.kb"
-  t0=$(ticks "$game_pid")
-  thread_ns "$game_pid" >"$work/before.ns"
-  sleep "$idle_seconds"
-  thread_ns "$game_pid" >"$work/after.ns"
-  t1=$(ticks "$game_pid")
-  awk -v d=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" -v s="$idle_seconds" \
-    'BEGIN { printf "%.2f\n", 100 * d / hz / s }' >>"$work/idle.pct"
-  echo "game run $run: VmRSS $(tail -1 "$work/rss.kb") kB, idle $(tail -1 "$work/idle.pct") % of a core" \
-    "in ticks; by thread:" >&2
-  thread_share "$work/before.ns" "$work/after.ns" "$idle_seconds" >>"$work/idle-ns.pct"
-  echo "  idle $(tail -1 "$work/idle-ns.pct") % of a core by schedstat" >&2
+  echo "idle run $run: VmRSS $(tail -1 "$work/rss.kb") kB" >&2
+  idle_cost "$game_pid" running
+  main=$(window_of "$game_pid" 1)
+  xdotool windowminimize --sync "$main"
+  settle "$game_pid"
+  idle_cost "$game_pid" minimised
+  xdotool windowactivate --sync "$main"
+  xdotool key --window "$main" F12
+  settle "$game_pid"
+  idle_cost "$game_pid" nogame
   kill "$game_pid"
   wait "$game_pid" 2>/dev/null || true
   game_pid=
@@ -190,7 +231,9 @@ echo "Medians over $runs runs (display $display):"
 echo "  bare Qt window, start to first paint:   $bare_ms ms"
 echo "  Lumbra, start to splash painted:        $splash_ms ms  ($(awk -v a="$splash_ms" -v b="$bare_ms" 'BEGIN { printf "%.2f", a / b }') x the bare window)"
 echo "  Lumbra, splash dismissed to main paint: $(median <"$work/main.ms") ms"
-echo "Medians over 3 runs with a game dealt:"
+echo "Medians over $idle_runs runs with a game dealt:"
 echo "  resident memory (VmRSS):                $(median <"$work/rss.kb" | awk '{ printf "%d kB = %.1f MiB", $1, $1 / 1024 }')"
-echo "  CPU while idle for ${idle_seconds} s (schedstat):   $(median <"$work/idle-ns.pct") % of a core"
-echo "  CPU while idle for ${idle_seconds} s (ticks):       $(median <"$work/idle.pct") % of a core"
+for state in running minimised nogame; do
+  echo "  CPU idle ${idle_seconds} s, $state: $(median <"$work/idle-$state-ns.pct") % of a core (schedstat)," \
+    "$(median <"$work/idle-$state.pct") % (ticks)"
+done

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cmath>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -66,11 +67,21 @@ frmMain::frmMain(Services& services, QWidget* parent)
   BuildMenus();
   BuildToolbar();
 
+  // Nothing runs at rest: the states are refreshed only after something
+  // that can change them, and the clock only while it has a game to time.
   tmrMain.setInterval(100);
-  tmrTime.setInterval(500);
+  tmrMain.setSingleShot(true);
+  tmrTime.setSingleShot(true);
+  tmrTime.setTimerType(Qt::PreciseTimer);
   tmrForward.setInterval(500);
   tmrBackward.setInterval(500);
-  connect(&tmrMain, &QTimer::timeout, this, &frmMain::UpdateStates);
+  connect(&tmrMain, &QTimer::timeout, this, [this] {
+    const std::optional<StateInputs> before = mShownStates;
+    UpdateStates();
+    ClockTick();  // the move count follows the moves
+    // Cards may still be moving: look again until a refresh finds nothing new.
+    if (mShownStates != before) tmrMain.start();
+  });
   connect(&tmrTime, &QTimer::timeout, this, &frmMain::ClockTick);
   connect(&tmrForward, &QTimer::timeout, this, &frmMain::ForwardTick);
   connect(&tmrBackward, &QTimer::timeout, this, &frmMain::BackwardTick);
@@ -80,8 +91,7 @@ frmMain::frmMain(Services& services, QWidget* parent)
   mHelp(kAbout)->setText(QStringLiteral("&About ") + mData.ProdName() + QStringLiteral("..."));
   resize(FirstSize());
   UpdateStates();
-  tmrMain.start();
-  tmrTime.start();
+  qApp->installEventFilter(this);
 }
 
 frmMain::~frmMain() { ShutDown(); }
@@ -332,6 +342,7 @@ void frmMain::StartServices() {
 void frmMain::SetBG() { mCardTable->SetBG(); }
 
 void frmMain::LetEventsRun() {
+  StatesMayChange();
   mCardTable->RepaintNow();
   QApplication::processEvents();
 }
@@ -343,6 +354,7 @@ void frmMain::OnPlaySound(const QString& name) {
 void frmMain::ShutDown() {
   if (mShutDown) return;
   mShutDown = true;
+  if (qApp) qApp->removeEventFilter(this);
   tmrMain.stop();
   tmrTime.stop();
   StopReplay();
@@ -465,7 +477,9 @@ void frmMain::UpdateStates() {
   now.autoplayChecked = mGame(kAutoplay)->isChecked();
   now.autoplayButtonChecked = Button(kAutoplayButton)->isChecked();
   now.toolbarChecked = mGame(kViewToolbar)->isChecked();
+  const bool started = !mShownStates || mShownStates->running != now.running;
   mShownStates = now;
+  if (started) ClockTick();  // shows or clears the counters, starts or stops the clock
 }
 
 void frmMain::FillRecent() {
@@ -485,6 +499,22 @@ void frmMain::ClockTick() {
   mScore()->setText(d.Score);
   mTime()->setText(d.Time);
   mMoves()->setText(d.Moves);
+  SyncClock();
+}
+
+void frmMain::SyncClock() {
+  if (mShutDown || !mData.GameRunning() || !isVisible() || isMinimized()) {
+    tmrTime.stop();
+    return;
+  }
+  // Wake just after the game's time turns to its next whole second, so the
+  // display never lags and the clock wakes once a second, not more.
+  const qint64 ms = mData.GameStartTime().msecsTo(QDateTime::currentDateTime());
+  tmrTime.start(ms < 0 ? 1000 : int(1000 - ms % 1000) + 5);
+}
+
+void frmMain::StatesMayChange() {
+  if (!mShutDown && !tmrMain.isActive()) tmrMain.start();
 }
 
 // ---- Lifecycle --------------------------------------------------------------
@@ -790,6 +820,40 @@ bool frmMain::event(QEvent* event) {
   // may be showing the game as it was when it opened.
   if (event->type() == QEvent::WindowBlocked) StopReplay();
   return QMainWindow::event(event);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  // Input anywhere in the program (the table, a menu, a dialog) is what
+  // changes the states; hovering does not.
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+      StatesMayChange();
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // Minimised, the clock stops; restored, it shows the right time at once.
+  if (event->type() == QEvent::WindowStateChange) ClockTick();
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  ClockTick();
+}
+
+void frmMain::hideEvent(QHideEvent* event) {
+  QMainWindow::hideEvent(event);
+  tmrTime.stop();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

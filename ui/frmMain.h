@@ -135,9 +135,10 @@ class frmMain : public QMainWindow, public GameHost {
   // Replay All shows the rest of its moves at once.
   void FinishReplayAll();
 
-  // One refresh of the menu and toolbar states (tmrMain's work).
+  // One refresh of the menu and toolbar states. tmrMain runs it 100 ms
+  // after input or play, and again while it keeps finding changes.
   void UpdateStates();
-  // The clock's work (tmrTime).
+  // Shows the counters and sets tmrTime for the clock's next second.
   void ClockTick();
   void Layout();
   // The window's first size: the table as large as the screen's free
@@ -183,6 +184,10 @@ class frmMain : public QMainWindow, public GameHost {
  protected:
   void OnPlaySound(const QString& name) override;
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -198,6 +203,10 @@ class frmMain : public QMainWindow, public GameHost {
   template <class Make>
   void OpenModal(Make make);
   void StartReplay(QTimer& timer);
+  // Something may have changed the states: refresh them within 100 ms.
+  void StatesMayChange();
+  // Runs the clock while a game runs in a window that can be seen.
+  void SyncClock();
   void ForwardTick();
   void BackwardTick();
   bool MayChangeGame() const;
@@ -217,8 +226,8 @@ class frmMain : public QMainWindow, public GameHost {
   std::array<QAction*, 3> mDisplays{};
   std::array<QAction*, 17> mButtons{};
 
-  // Everything the menu and toolbar states are worked out from. The refresh
-  // runs ten times a second; while none of this changes it does nothing.
+  // Everything the menu and toolbar states are worked out from. While none
+  // of this changes a refresh does nothing.
   struct StateInputs {
     bool running = false;
     bool replay = false;

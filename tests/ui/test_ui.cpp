@@ -413,6 +413,47 @@ class TestUi : public QObject {
     QVERIFY(win->mGame(4)->isChecked() && win->Button(5)->isChecked());
   }
 
+  // At rest nothing wakes but the clock of a running game in a window that
+  // can be seen; input brings the states up to date within a tenth of a second.
+  void nothingRunsAtRest() {
+    auto settled = [this] { return !win->tmrMain.isActive(); };
+    QTRY_VERIFY(settled());
+    QVERIFY(!win->tmrTime.isActive());  // no game
+
+    win->NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(3));
+    QTRY_VERIFY(settled());
+    QVERIFY(win->tmrTime.isActive());
+    QVERIFY(win->tmrTime.remainingTime() <= 1005);
+
+    // A change the refresh has not seen yet, then input.
+    model().DealRow();
+    QVERIFY(!win->mGame(1)->isEnabled());
+    QTest::keyClick(win.get(), Qt::Key_Shift);
+    QVERIFY(win->tmrMain.isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(win->mGame(1)->isEnabled(), 150);
+    QTRY_VERIFY(settled());
+
+    // Minimised or hidden, the clock stops; shown again, it shows the time
+    // at once rather than the time it stopped at.
+    struct Way {
+      const char* name;
+      void (QWidget::*away)();
+    };
+    for (const Way& way : {Way{"minimised", &QWidget::showMinimized}, Way{"hidden", &QWidget::hide}}) {
+      (win.get()->*way.away)();
+      QVERIFY2(!win->tmrTime.isActive(), way.name);
+      data->SetGameStartTime(QDateTime::currentDateTime().addSecs(-65));
+      win->showNormal();
+      QCOMPARE(win->mTime()->text(), QStringLiteral("Time :0:01:05"));
+      QVERIFY2(win->tmrTime.isActive(), way.name);
+    }
+
+    win->CloseGame();
+    QVERIFY(!win->tmrTime.isActive());
+    QVERIFY(win->mTime()->text().isEmpty());
+    QTRY_VERIFY(settled());
+  }
+
   // F1 (a hidden menu item's key) opens the help: the contents with no game,
   // else the running game's page; a custom game's page is made from its rules.
   void helpClosesWithEscape() {
