@@ -831,11 +831,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::Wheel:
-      StatesMayChange();
-      break;
-    default:
-      break;
+    case QEvent::Wheel: StatesMayChange(); break;
+    default: break;
   }
   return QMainWindow::eventFilter(watched, event);
 }
