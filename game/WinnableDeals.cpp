@@ -36,6 +36,7 @@ std::optional<DealNumber> FindWinnableDeal(const GameRules& rules, const std::fu
                                            const WinnableSearch& search, const std::atomic<bool>* cancel) {
   solver::Budget budget;
   budget.seconds = search.secondsPerDeal;
+  budget.nodes = search.nodesPerDeal;
   budget.memoryBytes = std::size_t{100} << 20;
   budget.cancel = cancel;
   for (int i = 0; i < search.maxDraws; ++i) {

@@ -5,10 +5,14 @@
 
 #include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "HintAsker.h"
+#include "HintMarker.h"
 #include "OrvCard.h"
 #include "OrvEmpty.h"
 #include "StockCount.h"
@@ -41,6 +45,16 @@ class CardTable : public QGraphicsView, public GameHost, public SpriteEvents {
   // the table paints (the tests).
   void SetStepHold(int milliseconds) { mStepHold = milliseconds; }
 
+  // Shows a hinted move for about two seconds: the cards lifted a little
+  // and aglow with an arrow to where they would land, or the stock aglow.
+  // Any click or key takes it away sooner.
+  void ShowHint(const HintPlace& place);
+  void ClearHint();
+  bool HintShown() const { return mHint.isVisible(); }
+  const HintMarker& HintMark() const { return mHint; }
+  static constexpr int kHintMilliseconds = 2000;
+  static constexpr int kHintLift = 120;  // twips the hinted cards rise
+
   OrvCard* PicCards(int i) const { return mCards[static_cast<std::size_t>(i)].get(); }
   OrvEmpty* PicHome(int i) const { return mHome[static_cast<std::size_t>(i)].get(); }
   OrvEmpty* PicRight(int i) const { return mRight[static_cast<std::size_t>(i)].get(); }
@@ -70,6 +84,7 @@ class CardTable : public QGraphicsView, public GameHost, public SpriteEvents {
  protected:
   void OnPlaySound(const QString& name) override;
   void drawBackground(QPainter* painter, const QRectF& rect) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   qreal Ratio() const;
@@ -78,6 +93,9 @@ class CardTable : public QGraphicsView, public GameHost, public SpriteEvents {
   void FollowStockSoon();
 
   QGraphicsScene mScene;
+  HintMarker mHint;
+  std::vector<OrvCard*> mLifted;
+  QTimer mHintTimer;
   cArray* mTable = nullptr;
   std::unique_ptr<mPlay> mPlayer;
   std::array<std::unique_ptr<OrvCard>, kMaxCards> mCards;

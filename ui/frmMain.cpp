@@ -12,6 +12,7 @@
 
 #include "CardTable.h"
 #include "HelpWindow.h"
+#include "SolverControls.h"
 #include "ProductArt.h"
 #include "ToolIcons.h"
 #include "cSound.h"
@@ -77,10 +78,16 @@ frmMain::frmMain(cData& data, QWidget* parent) : QMainWindow(parent), mData(data
   connect(&tmrBackward, &QTimer::timeout, this, &frmMain::BackwardTick);
 
   StartServices();
+  mSolver = std::make_unique<SolverControls>(
+      SolverControls::Window{this, mData, *mArray, *mCustom, *mTable,
+                             [this](const QString& gName, const DealNumber& number) { return NewGame(gName, number); },
+                             [this](int32_t step) { UndoTo(step); }},
+      qobject_cast<QMenu*>(mGame(9)->parent()), mToolbar);
   setWindowTitle(mData.ProdName());
   mHelp(4)->setText(QStringLiteral("About ") + mData.ProdName() + QStringLiteral("..."));
   resize(kTableWidth / kTwipsPerPixel + 4,
-         menuBar()->sizeHint().height() + kToolbarBand / kTwipsPerPixel + kTableHeight / kTwipsPerPixel);
+         menuBar()->sizeHint().height() + kToolbarBand / kTwipsPerPixel + kTableHeight / kTwipsPerPixel +
+             mSolver->LineHeight());
   UpdateStates();
   tmrMain.start();
   tmrTime.start();
@@ -298,6 +305,8 @@ void frmMain::ShutDown() {
   tmrTime.stop();
   StopReplay();
   if (mHelpWindow) mHelpWindow->close();
+  // No answer of the solver may reach a table that is going away.
+  mSolver.reset();
   // The sprites read the table model's records: they go first.
   delete mTable;
   mTable = nullptr;
@@ -345,6 +354,7 @@ void frmMain::Layout() {
 
 void frmMain::UpdateStates() {
   if (!mArray) return;
+  if (mSolver) mSolver->Refresh(mData.GameRunning() && !ReplayRunning() && !mDealing && !mArray->Dealing());
   const cTrans& journal = mArray->Journal();
   StateInputs now{.running = mData.GameRunning(),
                   .replay = ReplayRunning(),
@@ -460,7 +470,10 @@ void frmMain::EndGame(int won) {
 
 // ---- Commands ---------------------------------------------------------------
 
-void frmMain::NewGameCommand() { NewGame(mData.LastGName(), RandomGameNumber(mData.RangeIndex())); }
+void frmMain::NewGameCommand() {
+  if (mSolver && MayChangeGame() && mSolver->NewWinnableGame(mData.LastGName())) return;
+  NewGame(mData.LastGName(), RandomGameNumber(mData.RangeIndex()));
+}
 
 void frmMain::RestartGame() {
   if (mData.GameRunning()) NewGame(mData.CurGName(), mData.CurGNo());
@@ -494,6 +507,16 @@ void frmMain::UndoAll() {
   if (!mGame(6)->isEnabled()) return;
   int16_t speed = mData.UndoallSpeed();
   mArray->Journal().UndoAll(speed);
+  UpdateStates();
+}
+
+void frmMain::UndoTo(int32_t step) {
+  if (!mGame(6)->isEnabled()) return;
+  int16_t speed = mData.UndoallSpeed();
+  cTrans& journal = mArray->Journal();
+  const uint64_t epoch = mArray->Epoch();
+  while (journal.GetTransID() > step && mArray->Epoch() == epoch && journal.Undo(speed)) {
+  }
   UpdateStates();
 }
 
@@ -584,7 +607,8 @@ DialogContext frmMain::Context() {
                          mTable->ApplyDeck();
                          SetBG();
                          Layout();
-                       }};
+                       },
+                       mSolver ? mSolver->WinnableDraw() : nullptr};
 }
 
 void frmMain::ShowSelection() {
@@ -597,6 +621,8 @@ void frmMain::ShowSelection() {
 void frmMain::ShowHistory() {
   if (!mData.GameRunning()) return;
   frmHistory dlg(mArray->Journal(), this);
+  if (const auto turn = mSolver ? mSolver->PointOfNoReturn() : std::nullopt)
+    dlg.MarkPointOfNoReturn(turn->winnable, turn->lost);
   dlg.exec();
 }
 

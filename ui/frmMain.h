@@ -20,6 +20,7 @@ namespace lumbra {
 
 class CardTable;
 class HelpWindow;
+class SolverControls;
 class cData;
 class cScore;
 class cSound;
@@ -71,6 +72,10 @@ class frmMain : public QMainWindow {
   void Layout();
 
   CardTable* PicBack() const { return mTable; }
+  // Hint, verdict, point of no return and winnable deals.
+  SolverControls* Solver() const { return mSolver.get(); }
+  // Undoes step by step, as Undo All does, until the journal stands at step.
+  void UndoTo(int32_t step);
   QWidget* PicMain() const { return mPicMain; }
   QToolBar* Toolbar1() const { return mToolbar; }
   cArray& Table() { return *mArray; }
@@ -129,6 +134,7 @@ class frmMain : public QMainWindow {
   std::unique_ptr<mCounters> mCounter;
   std::unique_ptr<cSound> mSound;
   std::unique_ptr<lumbra::mGame> mLife;
+  std::unique_ptr<SolverControls> mSolver;
 
   std::array<QAction*, 12> mFileItems{};
   std::array<QAction*, 10> mGameItems{};

@@ -91,7 +91,8 @@ class TestDialogs : public QObject {
                            started.append({g, n, player});
                            return true;
                          },
-                         [this] { ++appearanceChanges; }};
+                         [this] { ++appearanceChanges; },
+                         {}};
   }
 
   QString Dir() const { return data->AppDir(); }

@@ -33,6 +33,14 @@ const GameRules kAcesFill{3, 3, 0, 0, 3, 0, 0};
 // Ace and the Two for good.
 const std::vector<std::string> kDealLoses{"H0: Js As 8S", "H1: Qs KS 5S 6S 2S", "H2: 9s 7S", "S: 3s Ts 4s"};
 
+// What the search gives each deal: a deal it accepted is proved again.
+solver::Budget SearchBudget() {
+  solver::Budget b;
+  b.nodes = WinnableSearch::kNodesPerDeal;
+  b.seconds = WinnableSearch::kSecondsPerDeal;
+  return b;
+}
+
 void Lay(Engine& e, const GameRules& rules, const std::vector<std::string>& piles) {
   e.Deal(rules, 1);
   e.Layout(piles);
@@ -57,6 +65,7 @@ class SolvingTest : public QObject {
   void verdictOfHandMadeTables();
   void undoShowsTheCachedVerdictAndMarksTheTurn();
   void anotherLineForgetsTheOldOne();
+  void newTableWhileTheOldIsSolved();
   void hintNamesTheMoveAndMakesNone();
   void hintForAnOldTableIsDropped();
   void winnableSearchGivesAProvedNumber();
@@ -181,6 +190,23 @@ void SolvingTest::anotherLineForgetsTheOldOne() {
   QTRY_VERIFY_WITH_TIMEOUT(tracker.Current() != State::Unasked, kWait);
 }
 
+// A hard deal is still being solved when a new table is laid out: the new
+// one is asked about at once, not after the old search runs out.
+void SolvingTest::newTableWhileTheOldIsSolved() {
+  Engine e;
+  e.Deal("Spider", 3);
+  SolverWorker worker;
+  VerdictTracker tracker(worker, {});
+  tracker.SetSeconds(600);
+  tracker.SetOn(true);
+  tracker.Settled(e.table);
+  QTest::qWait(20);
+  QVERIFY(tracker.Thinking());
+  Lay(e, kOneSuit, {"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: AS"});
+  tracker.Settled(e.table);
+  QTRY_COMPARE_WITH_TIMEOUT(tracker.Current(), State::Winnable, kWait);
+}
+
 void SolvingTest::hintNamesTheMoveAndMakesNone() {
   Engine e;
   Lay(e, kOneSuit, {"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H3: AS"});
@@ -219,15 +245,13 @@ void SolvingTest::winnableSearchGivesAProvedNumber() {
   const auto draw = [&] { return DealNumber::FromNumber(next++); };
   const auto found = FindWinnableDeal(kOneSuit, draw, {}, nullptr);
   QVERIFY(found);
-  solver::Budget budget;
-  budget.seconds = 30;
-  QCOMPARE(int(DealVerdict(kOneSuit, *found, budget)), int(solver::Verdict::Winnable));
+  QCOMPARE(int(DealVerdict(kOneSuit, *found, SearchBudget())), int(solver::Verdict::Winnable));
 }
 
 void SolvingTest::searchThatProvesNothingGivesUp() {
   int draws = 0;
   WinnableSearch hopeless;
-  hopeless.secondsPerDeal = 1e-6;
+  hopeless.nodesPerDeal = 1;
   hopeless.maxDraws = 3;
   const auto found = FindWinnableDeal(cCustom::StandardRules("Spider"), [&] {
     ++draws;
@@ -259,9 +283,7 @@ void SolvingTest::preparedNumberIsForItsGameOnly() {
   QVERIFY(deals.Waiting());
   QTRY_VERIFY_WITH_TIMEOUT(answered, kWait);
   QVERIFY(asked);
-  solver::Budget budget;
-  budget.seconds = 30;
-  QCOMPARE(int(DealVerdict(kOneSuit, *asked, budget)), int(solver::Verdict::Winnable));
+  QCOMPARE(int(DealVerdict(kOneSuit, *asked, SearchBudget())), int(solver::Verdict::Winnable));
 }
 
 QTEST_GUILESS_MAIN(SolvingTest)

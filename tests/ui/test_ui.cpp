@@ -320,7 +320,7 @@ class TestUi : public QObject {
         {"&New Game F2", "&Select Game F3", "-", "&Restart Game Ctrl+F2", "&Close Game F12", "-",
          "Select a Number Ctrl+F12", "-", "Recent Games", "-", "E&xit"},
         {"&Undo Ctrl+Z", "&Redo Ctrl+X", "-", "Autoplay F7", "-", "U&ndo All Ctrl+C", "R&edo All Ctrl+V", "-",
-         "View Toolbar"},
+         "View Toolbar", "Show &Verdict", "-", "&Hint H", "Undo to Last &Winnable Position"},
         {"&Forward Shift+F1", "&Back Shift+F2", "-", "Replay &All", "-", "Sto&p"},
         {"&Add to Favorites Ctrl+A", "&Organize Favorites Ctrl+F", "-", "&Play from Favorites Ctrl+P"},
         {"&Game Statistics F4", "&Session Statistics", "-", "&High Scores F9", "-", "&Log Statistics"},
@@ -336,7 +336,7 @@ class TestUi : public QObject {
     QCOMPARE(buttons, QStringList({"New=New Game", "Select=Select Game", "Restart=Restart Game", "-",
                                    "Autoplay=Autoplay", "-", "Undo=Undo", "Redo=Redo", "-", "Back=Replay Back",
                                    "ReplayStop=Replay Stop", "Forward=Replay Forward", "-",
-                                   "Statistics=Statistics", "-", "Help=Help"}));
+                                   "Statistics=Statistics", "-", "Help=Help", "-", "Hint=Hint (H)"}));
   }
 
   void menuStates() {

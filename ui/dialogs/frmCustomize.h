@@ -35,6 +35,7 @@ class frmCustomize : public QDialog {
   QCheckBox* chkTime() const { return mTime; }
   QCheckBox* chkScore() const { return mScore; }
   QCheckBox* chkMoves() const { return mMoves; }
+  QCheckBox* chkWinnable() const { return mWinnable; }
   QPushButton* cmdExportStat() const { return mExport; }
   QPushButton* cmdClearStat() const { return mClearStat; }
   QTreeWidget* tvBGround() const { return mBGTree; }
@@ -84,6 +85,7 @@ class frmCustomize : public QDialog {
   QCheckBox* mTime = nullptr;
   QCheckBox* mScore = nullptr;
   QCheckBox* mMoves = nullptr;
+  QCheckBox* mWinnable = nullptr;
   QPushButton* mExport = nullptr;
   QPushButton* mClearStat = nullptr;
   QTreeWidget* mBGTree = nullptr;
