@@ -1,4 +1,5 @@
-// Start-up: the settings first, then the splash, then the main window.
+// Start-up: the services first (the settings store among them), then the
+// splash, then the main window. The window goes before the services.
 
 #include <QApplication>
 #include <QDirIterator>
@@ -7,7 +8,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "cData.h"
+#include "Services.h"
 #include "frmMain.h"
 #include "ProductArt.h"
 #include "StartupTrace.h"
@@ -44,8 +45,7 @@ lumbra::frmSplash* NewSplash(qreal dpr) {
 // window asks for a size.
 QIcon StartIcon() {
   QIcon icon;
-  QDirIterator files(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
-                     QDirIterator::Subdirectories);
+  QDirIterator files(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
   while (files.hasNext()) icon.addFile(files.next());
   return icon;
 }
@@ -59,9 +59,8 @@ int main(int argc, char* argv[]) {
   // Ties the windows to the installed menu entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(LUMBRA_APP_ID));
 
-  auto data = std::make_unique<lumbra::cData>();
-  data->InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm"));
-  QApplication::setApplicationName(data->ProdName());
+  auto services = std::make_unique<lumbra::Services>();
+  QApplication::setApplicationName(services->data.ProdName());
   QApplication::setWindowIcon(StartIcon());
 
   std::unique_ptr<lumbra::frmMain> main;
@@ -75,7 +74,7 @@ int main(int argc, char* argv[]) {
   if (trace) trace->WatchFirstPaint(splash, "splash");
   QObject::connect(splash, &lumbra::frmSplash::Done, [&] {
     if (trace) lumbra::StartupTrace::Mark("splash-dismissed");
-    main = std::make_unique<lumbra::frmMain>(*data);
+    main = std::make_unique<lumbra::frmMain>(*services);
     if (trace) trace->WatchFirstPaint(main.get(), "main");
     main->show();
     main->ShowSelection();
@@ -83,6 +82,6 @@ int main(int argc, char* argv[]) {
   splash->show();
   const int rc = app.exec();
   main.reset();
-  data.reset();
+  services.reset();
   return rc;
 }

@@ -30,8 +30,7 @@ bool Save(const QImage& image, const QString& path) {
 
 bool Splash(const QString& folder) {
   for (const auto& [dpr, name] : {std::pair{1.0, "splash.png"}, std::pair{2.0, "splash@2x.png"}}) {
-    if (!Save(lumbra::SplashPicture(dpr).toImage(), folder + QLatin1Char('/') + QLatin1String(name)))
-      return false;
+    if (!Save(lumbra::SplashPicture(dpr).toImage(), folder + QLatin1Char('/') + QLatin1String(name))) return false;
   }
   return true;
 }

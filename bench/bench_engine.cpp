@@ -10,7 +10,7 @@
 using namespace lumbra;
 
 namespace {
-struct SilentHost : TableHost {
+struct SilentHost : PlayHost {
   bool running = false;
   bool GameRunning() const override { return running; }
 };
@@ -18,7 +18,8 @@ struct SilentHost : TableHost {
 struct Engine {
   SilentHost host;
   cGames games;
-  cArray table{games, host};
+  SpriteHost sprites;
+  cArray table{games, sprites, host};
   cCustom custom{games, "."};
 };
 
@@ -28,11 +29,7 @@ void BM_NewDeal(benchmark::State& state) {
   e.custom.SelectGame("Spider");
   int64_t number = 1;
   for (auto _ : state) {
-    e.table.Init(DealNumber::FromNumber(number++));
-    e.table.AssignCards();
-    e.table.NewJournal();
-    e.table.BuildAndDeal();
-    e.table.AfterMove();
+    e.table.NewDeal(DealNumber::FromNumber(number++));
     benchmark::DoNotOptimize(e.table.GetTop(Stock, 0));
   }
 }
@@ -42,10 +39,7 @@ BENCHMARK(BM_NewDeal);
 void BM_UndoAllRedoAll(benchmark::State& state) {
   Engine e;
   e.custom.SelectGame("Spider");
-  e.table.Init(DealNumber::FromNumber(7));
-  e.table.AssignCards();
-  e.table.NewJournal();
-  e.table.BuildAndDeal();
+  e.table.NewDeal(DealNumber::FromNumber(7));
   e.host.running = true;
   // Shuttle top cards between piles 0 and 1, with a row dealt now and then.
   for (int i = 0; e.table.Journal().GetTransID() < 1000; ++i) {
@@ -54,8 +48,8 @@ void BM_UndoAllRedoAll(benchmark::State& state) {
       continue;
     }
     const int16_t from = static_cast<int16_t>(i % 2), to = static_cast<int16_t>(1 - i % 2);
-    e.table.MoveCard(e.table.GetTopPicID(Home, from), Home, to,
-                     static_cast<int16_t>(e.table.GetTop(Home, to) + 1), kPlayerMove, 0, 0, 0);
+    e.table.MoveCard(e.table.GetTopPicID(Home, from), Home, to, static_cast<int16_t>(e.table.GetTop(Home, to) + 1),
+                     kPlayerMove, 0, 0, 0);
   }
   state.counters["transactions"] = e.table.Journal().GetTransID();
   for (auto _ : state) {

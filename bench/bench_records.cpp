@@ -20,8 +20,7 @@ namespace {
 
 constexpr int kPlayers = 20;
 constexpr int kGamesEach = 5000;
-const char* const kGames[] = {"Spider", "Spider Single Suit", "Spider Two Suit", "Scarab", "Plaza",
-                              "My Own Game"};
+const char* const kGames[] = {"Spider", "Spider Single Suit", "Spider Two Suit", "Scarab", "Plaza", "My Own Game"};
 constexpr int kGameCount = 6;
 
 lumbra::cData* gData = nullptr;

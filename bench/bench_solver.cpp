@@ -33,7 +33,7 @@ using namespace lumbra::solver;
 
 namespace {
 
-struct PlayHost : TableHost {
+struct WinCounter : PlayHost {
   bool running = false;
   int wins = 0;
   bool GameRunning() const override { return running; }
@@ -41,20 +41,17 @@ struct PlayHost : TableHost {
 };
 
 struct Engine {
-  PlayHost host;
+  WinCounter host;
+  SpriteHost sprites;
   cGames games;
-  cArray table{games, host};
+  cArray table{games, sprites, host};
   mPlay play{table};
 
   void Deal(const GameRules& rules, int64_t number) {
     host.running = false;
     host.wins = 0;
     cCustom::Load(games, rules);
-    table.Init(DealNumber::FromNumber(number));
-    table.AssignCards();
-    table.NewJournal();
-    table.BuildAndDeal();
-    table.AfterMove();
+    table.NewDeal(DealNumber::FromNumber(number));
     host.running = true;
   }
   bool Won() const { return table.TotalGoalCards() == table.TotalCards() && host.wins == 1; }
@@ -131,7 +128,10 @@ Row RunGame(const Game& g, int deals, double seconds) {
         else
           row.failedReplays.push_back(n);
         break;
-      case Verdict::Lost: ++row.lost; row.lostDeals.push_back(n); break;
+      case Verdict::Lost:
+        ++row.lost;
+        row.lostDeals.push_back(n);
+        break;
       case Verdict::Unknown: ++row.unknown; break;
     }
   }
@@ -160,12 +160,11 @@ bool HonestGame(const GameRules& rules, int64_t n) {
 }
 
 void PrintRows(const std::vector<Row>& rows) {
-  std::printf("%-24s %6s %9s %6s %8s %9s %9s %8s %8s\n", "game", "deals", "winnable", "lost",
-              "unknown", "replayed", "median_s", "p95_s", "peak_mb");
+  std::printf("%-24s %6s %9s %6s %8s %9s %9s %8s %8s\n", "game", "deals", "winnable", "lost", "unknown", "replayed",
+              "median_s", "p95_s", "peak_mb");
   for (const Row& r : rows) {
     std::printf("%-24s %6d %8.1f%% %6d %8d %9d %9.3f %8.3f %8.1f\n", r.game.c_str(), r.deals,
-                r.deals ? 100.0 * r.winnable / r.deals : 0.0, r.lost, r.unknown, r.replayed,
-                r.median, r.p95, r.peak);
+                r.deals ? 100.0 * r.winnable / r.deals : 0.0, r.lost, r.unknown, r.replayed, r.median, r.p95, r.peak);
     if (!r.lostDeals.empty()) {
       std::printf("  claimed lost:");
       for (int64_t n : r.lostDeals) std::printf(" %lld", static_cast<long long>(n));
@@ -204,11 +203,16 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (a == "--deals" && hasValue) deals = std::atoi(argv[++i]);
-    else if (a == "--json" && hasValue) json = argv[++i];
-    else if (a == "--game" && hasValue) only = argv[++i];
-    else if (a == "--seconds" && hasValue) seconds = std::atof(argv[++i]);
-    else if (a == "--honest" && hasValue) honest = std::atoi(argv[++i]);
+    if (a == "--deals" && hasValue)
+      deals = std::atoi(argv[++i]);
+    else if (a == "--json" && hasValue)
+      json = argv[++i];
+    else if (a == "--game" && hasValue)
+      only = argv[++i];
+    else if (a == "--seconds" && hasValue)
+      seconds = std::atof(argv[++i]);
+    else if (a == "--honest" && hasValue)
+      honest = std::atoi(argv[++i]);
     else {
       std::cerr << "usage: bench_solver [--deals N] [--json FILE] [--game NAME] [--seconds S] [--honest N]\n";
       return 2;
@@ -229,8 +233,8 @@ int main(int argc, char** argv) {
       for (int64_t n = 1; n <= honest; ++n) won += HonestGame(cCustom::StandardRules(name), n) ? 1 : 0;
       std::printf("honest %-18s %4d deals %4d won %6.1f%%\n", name, honest, won, 100.0 * won / honest);
       std::fflush(stdout);
-      out << (first ? "" : ",\n") << "  {\"game\": \"" << name << "\", \"deals\": " << honest
-          << ", \"won\": " << won << "}";
+      out << (first ? "" : ",\n") << "  {\"game\": \"" << name << "\", \"deals\": " << honest << ", \"won\": " << won
+          << "}";
       first = false;
     }
     out << "\n]\n";

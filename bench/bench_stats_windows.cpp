@@ -29,8 +29,8 @@ namespace {
 
 constexpr int kPlayers = 20;
 constexpr int kGamesEach = 5000;
-const char* const kGameNames[] = {"Spider", "Spider Single Suit", "Spider Two Suit", "Scarab", "Plaza",
-                                  "A Custom Game With A Long Name"};
+const char* const kGameNames[] = {
+    "Spider", "Spider Single Suit", "Spider Two Suit", "Scarab", "Plaza", "A Custom Game With A Long Name"};
 
 lumbra::cData* gData = nullptr;
 lumbra::cScore* gScore = nullptr;
@@ -107,9 +107,7 @@ void SwitchChoice(benchmark::State& state, QComboBox* (Window::*choice)() const,
 }
 
 // Thirty day periods over the whole table, the list and both charts redrawn.
-void BM_GameStatThirtyDays(benchmark::State& state) {
-  SwitchChoice(state, &lumbra::frmGameStat::imcDate, 2);
-}
+void BM_GameStatThirtyDays(benchmark::State& state) { SwitchChoice(state, &lumbra::frmGameStat::imcDate, 2); }
 // The log filtered by one player and back to everyone.
 void BM_LogFilterPlayer(benchmark::State& state) { SwitchChoice(state, &lumbra::frmLogStat::imcPlayer, 5); }
 

@@ -8,24 +8,21 @@
 
 #include "WindowBench.h"
 #include "CardTable.h"
-#include "cData.h"
+#include "Services.h"
 #include "frmMain.h"
 
 using namespace lumbra;
 
 namespace {
 // A shown main window with a one-suit deal laid out, glides not held.
-struct ProductData : cData {
-  ProductData() { InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm")); }
-};
 struct DealtWindow {
   DealtWindow() {
     win.PicBack()->SetStepHold(0);
     win.show();
     win.NewGame(QStringLiteral("Spider Single Suit"), DealNumber::FromNumber(1));
   }
-  ProductData data;
-  frmMain win{data};
+  Services services;
+  frmMain win{services};
 };
 }  // namespace
 

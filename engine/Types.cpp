@@ -17,18 +17,22 @@ std::string ConvertCell(int cell) {
 }
 
 std::string OrderText(int order) {
-  static const std::array<const char*, 10> names{
-      "Up Same Suit",   "Up Alternate Color",         "Up Regardless of Suit",
-      "Down Same Suit", "Down Alternate Color",       "Down Regardless of Suit",
-      "Any Card",       "Up or Down Same Suit",       "Up or Down Alternate Color",
-      "Up or Down Regardless of Suit"};
+  static const std::array<const char*, 10> names{"Up Same Suit",
+                                                 "Up Alternate Color",
+                                                 "Up Regardless of Suit",
+                                                 "Down Same Suit",
+                                                 "Down Alternate Color",
+                                                 "Down Regardless of Suit",
+                                                 "Any Card",
+                                                 "Up or Down Same Suit",
+                                                 "Up or Down Alternate Color",
+                                                 "Up or Down Regardless of Suit"};
   return Pick(names, order);
 }
 
 std::string RankText(int rank) {
-  static const std::array<const char*, 14> names{"Ace",  "Two",  "Three", "Four", "Five",
-                                                 "Six",  "Seven", "Eight", "Nine", "Ten",
-                                                 "Jack", "Queen", "King",  "Any Card"};
+  static const std::array<const char*, 14> names{"Ace",   "Two",  "Three", "Four", "Five",  "Six",  "Seven",
+                                                 "Eight", "Nine", "Ten",   "Jack", "Queen", "King", "Any Card"};
   return Pick(names, rank);
 }
 

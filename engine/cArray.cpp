@@ -18,14 +18,36 @@ struct Raised {
   Raised& operator=(const Raised&) = delete;
   bool& mFlag;
 };
+// What a table without a window shows and hears: nothing, and no game runs.
+SpriteHost& NoSprites() {
+  static SpriteHost none;
+  return none;
+}
+class NoPlay : public PlayHost {
+ public:
+  bool GameRunning() const override { return false; }
+};
+PlayHost& NoEvents() {
+  static NoPlay none;
+  return none;
+}
 }  // namespace
 
-cArray::cArray(cGames& games, TableHost& host)
-    : mGames(games), mHost(host), mJournal(std::make_shared<cTrans>(*this)) {
+cArray::cArray(cGames& games) : cArray(games, NoSprites(), NoEvents()) {}
+
+cArray::cArray(cGames& games, SpriteHost& sprites, PlayHost& play)
+    : mGames(games), mSprites(&sprites), mEvents(&play), mJournal(std::make_shared<cTrans>(*this)) {
   mGames.AttachTable(this);
   mTop.assign(kCellKinds * kMaxPiles, -1);
   mGrid.assign(static_cast<std::size_t>(kCellKinds * kMaxPiles), -1);
 }
+
+void cArray::Attach(SpriteHost& sprites, PlayHost& play) {
+  mSprites = &sprites;
+  mEvents = &play;
+}
+
+void cArray::Detach() { Attach(NoSprites(), NoEvents()); }
 
 cArray::~cArray() { mGames.AttachTable(nullptr); }
 
@@ -56,7 +78,7 @@ int16_t cArray::ClosedCards(int pile) const {
   int16_t n = 0;
   for (int k = 0, t = GetTop(Home, pile); k <= t; ++k) {
     int16_t id = GetPicID(Home, pile, k);
-    if (id >= 0 && mCard[static_cast<std::size_t>(id)].FaceMode == 1) ++n;
+    if (id >= 0 && mCard[static_cast<std::size_t>(id)].FaceMode == kFaceDown) ++n;
   }
   return n;
 }
@@ -98,12 +120,12 @@ void cArray::AssignCards() {
     c.mNum = static_cast<int16_t>(e % 13);
     c.mSuitPile = static_cast<int16_t>(e / 13);
     switch (mGames.SuitType()) {
-      case 1: c.mSuit = static_cast<int16_t>((e % 52) / 26); break;
-      case 2: c.mSuit = static_cast<int16_t>((e % 52) / 13); break;
+      case kTwoSuits: c.mSuit = static_cast<int16_t>((e % 52) / 26); break;
+      case kFourSuits: c.mSuit = static_cast<int16_t>((e % 52) / 13); break;
       default: c.mSuit = 0; break;
     }
-    mHost.CardAssigned(id);
-    mHost.CardToFront(id);
+    mSprites->CardAssigned(id);
+    mSprites->CardToFront(id);
   }
 }
 
@@ -111,12 +133,12 @@ void cArray::NewJournal() { mJournal = std::make_shared<cTrans>(*this); }
 
 void cArray::ShowMarkers() {
   for (int16_t p = 0; p < std::min<int>(mGames.Piles(Goal), kMaxGoalPiles); ++p)
-    mHost.ShowMarker(MarkerSet::Goal, p, 13, mGames.GetCordX(Goal, p, 0), mGames.GetCordY(Goal, p, 0));
-  const int16_t empty = mGames.EmptyNum() == kAnyCard ? int16_t{14} : mGames.EmptyNum();
+    mSprites->ShowMarker(MarkerSet::Goal, p, kGoalMarker, mGames.GetCordX(Goal, p, 0), mGames.GetCordY(Goal, p, 0));
+  const int16_t empty = mGames.EmptyNum() == kAnyCard ? kAnyCardMarker : mGames.EmptyNum();
   for (int16_t p = 0; p < std::min<int>(mGames.Piles(Home), kMaxHomePiles); ++p)
-    mHost.ShowMarker(MarkerSet::Home, p, empty, mGames.GetCordX(Home, p, 0), mGames.GetCordY(Home, p, 0));
-  mHost.ShowMarker(MarkerSet::Stock, 0, static_cast<int16_t>(mGames.StockNum() + 14),
-                   mGames.GetCordX(Stock, 0, 0), mGames.GetCordY(Stock, 0, 0));
+    mSprites->ShowMarker(MarkerSet::Home, p, empty, mGames.GetCordX(Home, p, 0), mGames.GetCordY(Home, p, 0));
+  mSprites->ShowMarker(MarkerSet::Stock, 0, static_cast<int16_t>(mGames.StockNum() + kStockMarkers),
+                       mGames.GetCordX(Stock, 0, 0), mGames.GetCordY(Stock, 0, 0));
 }
 
 void cArray::BuildAndDeal() {
@@ -125,10 +147,10 @@ void cArray::BuildAndDeal() {
 
   ShowMarkers();
   for (int16_t id = 0; id < mTotalCards; ++id) {
-    MoveCard(id, Stock, 0, static_cast<int16_t>(GetTop(Stock, 0) + 1), kDealMove, 0, 0, 1);
+    MoveCard(id, Stock, 0, static_cast<int16_t>(GetTop(Stock, 0) + 1), kDealMove, kJump, 0, kFaceDown);
     if (mEpoch != epoch) return;
   }
-  mHost.PlaySound("Start");
+  mEvents->PlaySound("Start");
 
   const int cards = mGames.Cards(Home);
   const int piles = std::min<int>(mGames.Piles(Home), kMaxHomePiles);
@@ -137,11 +159,22 @@ void cArray::BuildAndDeal() {
   for (int i = 0; i < cards; ++i) {
     const int16_t id = GetTopPicID(Stock, 0);
     if (id < 0) break;
-    const int32_t face = (open == 0 || i >= cards - open) ? 0 : 1;
-    MoveCard(id, Home, static_cast<int16_t>(i % piles), static_cast<int16_t>(i / piles),
-             kDealMove, 3, 0, face);
+    const int32_t face = (open == 0 || i >= cards - open) ? kFaceUp : kFaceDown;
+    MoveCard(id, Home, static_cast<int16_t>(i % piles), static_cast<int16_t>(i / piles), kDealMove, kDropSteps, 0,
+             face);
     if (mEpoch != epoch) return;
   }
+}
+
+bool cArray::NewDeal(const DealNumber& gameNo) {
+  Init(gameNo);
+  const uint64_t deal = mEpoch;
+  AssignCards();
+  NewJournal();  // nothing of the previous deal can be undone
+  BuildAndDeal();
+  if (mEpoch != deal) return false;
+  AfterMove();  // a deal may already hold a completed run
+  return true;
 }
 
 void cArray::ClearTable() {
@@ -152,11 +185,11 @@ void cArray::ClearTable() {
     c.Visible = false;
     c.Cell = c.Pile = c.Pos = 0;
     c.mSuit = c.mNum = c.mSuitPile = 0;
-    mHost.CardShown(id, false);
+    mSprites->CardShown(id, false);
   }
   std::fill(mGrid.begin(), mGrid.end(), int16_t{-1});
   std::fill(mTop.begin(), mTop.end(), int16_t{-1});
-  mHost.HideMarkers();
+  mSprites->HideMarkers();
 }
 
 void cArray::SetUpPosition(const std::vector<Placement>& cards) {
@@ -178,32 +211,32 @@ void cArray::SetUpPosition(const std::vector<Placement>& cards) {
     c.Visible = true;
     mGrid[Index(p.cell, p.pile, pos)] = p.picId;
     mTop[Index(p.cell, p.pile)] = pos;
-    mHost.CardMoved(p.picId);
+    mSprites->CardMoved(p.picId);
   }
 }
 
 void cArray::SetFace(int16_t picId, int32_t faceMode) {
   Changing();
   mCard[static_cast<std::size_t>(picId)].FaceMode = faceMode;
-  mHost.CardTurned(picId);
+  mSprites->CardTurned(picId);
 }
 
 void cArray::SetPosition(int16_t picId, int left, int top) {
   CardRecord& c = mCard[static_cast<std::size_t>(picId)];
   c.Left = left;
   c.Top = top;
-  mHost.CardMoved(picId);
+  mSprites->CardMoved(picId);
 }
 
-int32_t cArray::MoveCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod,
-                         int16_t speed, int16_t mCards, int32_t dFace) {
+int32_t cArray::MoveCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod, int16_t speed,
+                         int16_t mCards, int32_t dFace) {
   const uint64_t epoch = mEpoch;
   const CardRecord src = mCard[static_cast<std::size_t>(picId)];
 
   if (tMod != kJournalMove && src.Cell == Home && src.Pos > 0) {
     const int16_t below = GetPicID(Home, src.Pile, src.Pos - 1);
-    if (below >= 0 && mCard[static_cast<std::size_t>(below)].FaceMode == 1) {
-      SetFace(below, 0);
+    if (below >= 0 && mCard[static_cast<std::size_t>(below)].FaceMode == kFaceDown) {
+      SetFace(below, kFaceUp);
       tMod = kTurnedUp;
     }
   }
@@ -218,8 +251,7 @@ int32_t cArray::MoveCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dP
   PlaceCard(picId, dCell, dPile, dPos, tMod, speed, dFace);
   if (mEpoch != epoch) return tMod;
   for (int i = 1; i <= mCards; ++i) {
-    PlaceCard(above[static_cast<std::size_t>(i - 1)], dCell, dPile, static_cast<int16_t>(dPos + i),
-              tMod, 0, dFace);
+    PlaceCard(above[static_cast<std::size_t>(i - 1)], dCell, dPile, static_cast<int16_t>(dPos + i), tMod, 0, dFace);
     if (mEpoch != epoch) return tMod;
   }
   mTop[Index(src.Cell, src.Pile)] = static_cast<int16_t>(src.Pos - 1);
@@ -229,39 +261,39 @@ int32_t cArray::MoveCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dP
     AfterMove();
     if (mEpoch != epoch) return tMod;
   }
-  if (mHost.GameRunning()) CheckWin();
+  if (mEvents->GameRunning()) CheckWin();
   return tMod;
 }
 
-void cArray::PlaceCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod,
-                       int16_t speed, int32_t dFace) {
+void cArray::PlaceCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod, int16_t speed,
+                       int32_t dFace) {
   Changing();
   const int x = mGames.GetCordX(dCell, dPile, dPos);
   const int y = mGames.GetCordY(dCell, dPile, dPos);
   CardRecord& c = mCard[static_cast<std::size_t>(picId)];
-  mHost.CardToFront(picId);
+  mSprites->CardToFront(picId);
   c.Visible = true;
-  mHost.CardShown(picId, true);
+  mSprites->CardShown(picId, true);
   if (speed >= 1) {
     const double l = c.Left, t = c.Top;
     for (int i = 1; i <= speed; ++i) {
       c.Left = RoundToInt(l + (x - l) * i / speed);
       c.Top = RoundToInt(t + (y - t) * i / speed);
-      mHost.CardMoved(picId);
-      mHost.Repaint();
+      mSprites->CardMoved(picId);
+      mSprites->Repaint();
     }
   }
   c.Left = x;
   c.Top = y;
-  mHost.CardMoved(picId);
-  if (speed >= 1) mHost.Repaint();
-  SetFace(picId, dFace != 0 ? 1 : 0);
+  mSprites->CardMoved(picId);
+  if (speed >= 1) mSprites->Repaint();
+  SetFace(picId, dFace != kFaceUp ? kFaceDown : kFaceUp);
   if (tMod != kDealMove) mGrid[Index(c.Cell, c.Pile, c.Pos)] = -1;
   c.Cell = dCell;
   c.Pile = dPile;
   c.Pos = dPos;
   mGrid[Index(dCell, dPile, dPos)] = picId;
-  if (tMod == kDealMove) mHost.LetEventsRun();
+  if (tMod == kDealMove) mEvents->LetEventsRun();
 }
 
 void cArray::DealRow() {
@@ -271,7 +303,7 @@ void cArray::DealRow() {
   for (int16_t p = 0; p < mGames.Piles(Home); ++p) {
     const int16_t id = GetTopPicID(Stock, 0);
     if (GetTop(Stock, 0) < 0 || id < 0) break;
-    MoveCard(id, Home, p, static_cast<int16_t>(GetTop(Home, p) + 1), kStockDeal, 5, 0, 0);
+    MoveCard(id, Home, p, static_cast<int16_t>(GetTop(Home, p) + 1), kStockDeal, kStockSteps, 0, kFaceUp);
     if (mEpoch != epoch) return;
   }
   journal->EndMulti();
@@ -310,18 +342,17 @@ bool cArray::LiftCompletedRun(int pile) {
   const int32_t order = mGames.Order(Goal, 0);
   // Could each card lie on the card above it under the foundation's rule?
   for (int i = t; i >= t - 11; --i) {
-    if (!CardFits(*this, GetPicID(Home, pile, i), GetPicID(Home, pile, i - 1), order, false))
-      return false;
+    if (!CardFits(*this, GetPicID(Home, pile, i), GetPicID(Home, pile, i - 1), order, false)) return false;
   }
-  if (Card(GetTopPicID(Home, pile)).mNum != 0) return false;
+  if (Card(GetTopPicID(Home, pile)).mNum != kAce) return false;
 
   const uint64_t epoch = mEpoch;
   const int16_t dest = Card(GetTopPicID(Home, pile)).mSuitPile;
   std::shared_ptr<cTrans> journal = mJournal;
   journal->StartMulti();
   for (int n = 0; n < 13; ++n) {
-    MoveCard(GetTopPicID(Home, pile), Goal, dest, static_cast<int16_t>(GetTop(Goal, dest) + 1),
-             kPlayerMove, 3, 0, 0);
+    MoveCard(GetTopPicID(Home, pile), Goal, dest, static_cast<int16_t>(GetTop(Goal, dest) + 1), kPlayerMove, kDropSteps,
+             0, kFaceUp);
     if (mEpoch != epoch) return true;
   }
   journal->EndMulti();
@@ -332,7 +363,7 @@ void cArray::CheckWin() {
   if (mWonEpoch == mEpoch) return;  // announced already for this deal
   if (mTotalCards > 0 && TotalGoalCards() == mTotalCards) {
     mWonEpoch = mEpoch;
-    mHost.GameWon();
+    mEvents->GameWon();
   }
 }
 

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "DealNumber.h"
-#include "TableHost.h"
+#include "PlayHost.h"
+#include "SpriteHost.h"
 #include "Types.h"
 
 namespace lumbra {
@@ -35,8 +36,8 @@ struct CardRecord {
   int16_t Cell = 0;
   int16_t Pile = 0;
   int16_t Pos = 0;
-  int32_t FaceMode = 1;  // 0 face up, 1 face down
-  int Left = 0;          // position on the table, twips
+  int32_t FaceMode = kFaceDown;
+  int Left = 0;  // position on the table, twips
   int Top = 0;
   bool Visible = false;
 
@@ -45,18 +46,12 @@ struct CardRecord {
   int16_t Face() const { return static_cast<int16_t>(mSuit * 13 + mNum + 1); }
 };
 
-// Move kinds as MoveCard and the journal see them.
-enum MoveKind : int32_t {
-  kPlayerMove = 0,
-  kStockDeal = 1,
-  kTurnedUp = 3,
-  kJournalMove = 4,
-  kDealMove = 5,
-};
-
 class cArray {
  public:
-  cArray(cGames& games, TableHost& host);
+  // Without hosts the table shows nothing and no game runs until the
+  // window (or a test) attaches its own.
+  explicit cArray(cGames& games);
+  cArray(cGames& games, SpriteHost& sprites, PlayHost& play);
   ~cArray();
   cArray(const cArray&) = delete;
   cArray& operator=(const cArray&) = delete;
@@ -83,6 +78,11 @@ class cArray {
   const cTrans& Journal() const { return *mJournal; }
   std::shared_ptr<cTrans> JournalPtr() { return mJournal; }
   void BuildAndDeal();
+  // Lays out deal gameNo of the loaded definition as a new game does:
+  // shuffle, identities, an empty journal, the deal and its first run check.
+  // False when the deal was stopped (the table cleared or laid out anew
+  // while the deal let events run); the table is then someone else's.
+  bool NewDeal(const DealNumber& gameNo);
   // Hides every card and marker and gives every card the neutral address.
   void ClearTable();
   bool Dealing() const { return mDealing; }
@@ -95,8 +95,8 @@ class cArray {
 
   // Moves PicID and the mCards cards above it; answers the kind of move
   // actually made (3 when the move turned up the card it uncovered).
-  int32_t MoveCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod,
-                   int16_t speed, int16_t mCards, int32_t dFace);
+  int32_t MoveCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod, int16_t speed,
+                   int16_t mCards, int32_t dFace);
   void DealRow();
   void StockPressed(int16_t picId);
   void AfterMove();
@@ -106,7 +106,7 @@ class cArray {
   void SetFace(int16_t picId, int32_t faceMode);
   // Puts a card's sprite at a position without changing its address (drags).
   void SetPosition(int16_t picId, int left, int top);
-  void BringToFront(int16_t picId) { mHost.CardToFront(picId); }
+  void BringToFront(int16_t picId) { mSprites->CardToFront(picId); }
 
   // Lays out a position directly: each listed card goes on top of its pile
   // with the given face, without animation or journal; every card not
@@ -120,20 +120,21 @@ class cArray {
   void SetUpPosition(const std::vector<Placement>& cards);
 
   const cGames& Games() const { return mGames; }
-  TableHost& Host() { return mHost; }
+  // Who shows the sprites and who hears what play announces.
+  void Attach(SpriteHost& sprites, PlayHost& play);
+  void Detach();
+  SpriteHost& Sprites() { return *mSprites; }
+  PlayHost& Events() { return *mEvents; }
   // One watcher at a time; null for none.
   void SetWatcher(TableWatcher* watcher) { mWatcher = watcher; }
   TableWatcher* Watcher() const { return mWatcher; }
 
  private:
-  std::size_t Index(int cell, int pile) const {
-    return static_cast<std::size_t>(cell * kMaxPiles + pile);
-  }
+  std::size_t Index(int cell, int pile) const { return static_cast<std::size_t>(cell * kMaxPiles + pile); }
   std::size_t Index(int cell, int pile, int pos) const {
     return static_cast<std::size_t>((cell * kMaxPiles + pile) * (mTotalCards + 1) + pos);
   }
-  void PlaceCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod,
-                 int16_t speed, int32_t dFace);
+  void PlaceCard(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int32_t tMod, int16_t speed, int32_t dFace);
   void ShowMarkers();
   bool LiftCompletedRun(int pile);
   void Changing() {
@@ -141,7 +142,8 @@ class cArray {
   }
 
   cGames& mGames;
-  TableHost& mHost;
+  SpriteHost* mSprites;
+  PlayHost* mEvents;
   TableWatcher* mWatcher = nullptr;
   std::shared_ptr<cTrans> mJournal;
   int16_t mTotalCards = 0;

@@ -23,12 +23,18 @@ struct StandardGame {
   GameRules rules;
 };
 
+// Every standard game: ten piles, any card on an empty pile, no wrapping.
+constexpr GameRules Standard(int32_t home, int32_t run, int32_t goal, int32_t suits) {
+  return {
+      .HomeOrder = home, .MultiOrder = run, .GoalOrder = goal, .Space = kAnyCard, .Piles = 10, .Ak = 0, .Suits = suits};
+}
+
 const StandardGame kStandard[] = {
-    {"Spider", {5, 3, 0, 13, 10, 0, 2}},
-    {"Spider Single Suit", {3, 3, 0, 13, 10, 0, 0}},
-    {"Spider Two Suit", {5, 3, 0, 13, 10, 0, 1}},
-    {"Scarab", {5, 5, 0, 13, 10, 0, 2}},
-    {"Plaza", {5, 4, 1, 13, 10, 0, 2}},
+    {"Spider", Standard(kDownAnySuit, kDownSameSuit, kUpSameSuit, kFourSuits)},
+    {"Spider Single Suit", Standard(kDownSameSuit, kDownSameSuit, kUpSameSuit, kOneSuit)},
+    {"Spider Two Suit", Standard(kDownAnySuit, kDownSameSuit, kUpSameSuit, kTwoSuits)},
+    {"Scarab", Standard(kDownAnySuit, kDownAnySuit, kUpSameSuit, kFourSuits)},
+    {"Plaza", Standard(kDownAnySuit, kDownAltColor, kUpAltColor, kFourSuits)},
 };
 
 bool InRange(long v, long lo, long hi) { return v >= lo && v <= hi; }
@@ -124,21 +130,19 @@ LoadResult cCustom::ParseRules(const std::string& text, GameRules& out) {
     i = j + 1;
   }
   if (v.size() < 7) return LoadResult::Unreadable;
-  if (!InRange(v[0], 0, 9) || !InRange(v[1], 0, 9) || !InRange(v[2], 0, 9) ||
-      !InRange(v[3], 0, 13) || !InRange(v[4], 1, kMaxHomePiles) || !InRange(v[5], 0, 1) ||
-      !InRange(v[6], 0, 2))
+  if (!InRange(v[0], 0, 9) || !InRange(v[1], 0, 9) || !InRange(v[2], 0, 9) || !InRange(v[3], 0, 13) ||
+      !InRange(v[4], 1, kMaxHomePiles) || !InRange(v[5], 0, 1) || !InRange(v[6], 0, 2))
     return LoadResult::OutOfRange;
-  out = GameRules{static_cast<int32_t>(v[0]), static_cast<int32_t>(v[1]),
-                  static_cast<int32_t>(v[2]), static_cast<int16_t>(v[3]),
-                  static_cast<int16_t>(v[4]), static_cast<int16_t>(v[5]),
+  out = GameRules{static_cast<int32_t>(v[0]), static_cast<int32_t>(v[1]), static_cast<int32_t>(v[2]),
+                  static_cast<int16_t>(v[3]), static_cast<int16_t>(v[4]), static_cast<int16_t>(v[5]),
                   static_cast<int32_t>(v[6])};
   return LoadResult::Ok;
 }
 
 std::string cCustom::FormatRules(const GameRules& r) {
   std::ostringstream s;
-  s << r.HomeOrder << ',' << r.MultiOrder << ',' << r.GoalOrder << ',' << r.Space << ','
-    << r.Piles << ',' << r.Ak << ',' << r.Suits;
+  s << r.HomeOrder << ',' << r.MultiOrder << ',' << r.GoalOrder << ',' << r.Space << ',' << r.Piles << ',' << r.Ak
+    << ',' << r.Suits;
   return s.str();
 }
 
@@ -194,8 +198,8 @@ void cCustom::Load(cGames& g, const GameRules& r) {
   g.Res(0, 0, 0, 0, 0, 0, 20, 0, 0);
   g.Waste(0, 0, 0, 0, 0, 30);
   int16_t startX = static_cast<int16_t>(RoundToInt((10 - r.Piles) * 1165 / 2.0));
-  g.Home(r.Piles, r.HomeOrder, 44, r.Ak, r.Space, 1, startX, 1640, 1165, 250, 20, 0, 0, 0,
-         r.MultiOrder, r.Suits, r.Piles);
+  g.Home(r.Piles, r.HomeOrder, 44, r.Ak, r.Space, 1, startX, 1640, 1165, 250, 20, 0, 0, 0, r.MultiOrder, r.Suits,
+         r.Piles);
   g.Goal(8, r.GoalOrder, 0, 13, 0, 2130, 0, 1115, 0, 20, 0, 0);
   g.Stock(1, 2, static_cast<int16_t>(RoundToInt(1065 / 2.0)), 0, 30, 1, 0);
   g.Ext(11550, 200, 104, 0, "Spider", -1, 0);

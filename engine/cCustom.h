@@ -8,19 +8,25 @@
 #include <string>
 #include <vector>
 
+#include "Types.h"
+
 namespace lumbra {
 
 class cGames;
 
+// A run order that follows the tableau's own order (the value 0 of
+// MultiOrder, which therefore never means kUpSameSuit).
+constexpr int32_t kRunAsTableau = 0;
+
 // The seven rule parameters that make a game.
 struct GameRules {
-  int32_t HomeOrder = 5;    // tableau order
-  int32_t MultiOrder = 3;   // run order, 0 = the tableau order
-  int32_t GoalOrder = 1;    // foundation order
-  int16_t Space = 13;       // rank that may fill an empty pile, 13 any card
-  int16_t Piles = 10;       // tableau piles
-  int16_t Ak = 1;           // Ace-King wrapping
-  int32_t Suits = 2;        // suit count: 0 one, 1 two, 2 four
+  int32_t HomeOrder = kDownAnySuit;    // tableau order (OrderCode)
+  int32_t MultiOrder = kDownSameSuit;  // run order, or kRunAsTableau
+  int32_t GoalOrder = kUpAltColor;     // foundation order (OrderCode)
+  int16_t Space = kAnyCard;            // rank that may fill an empty pile
+  int16_t Piles = 10;                  // tableau piles
+  int16_t Ak = 1;                      // Ace-King wrapping: 0 no, 1 yes
+  int32_t Suits = kFourSuits;          // SuitCount
 
   bool operator==(const GameRules&) const = default;
 };

@@ -6,10 +6,9 @@
 
 namespace lumbra {
 
-void cGames::Home(int16_t piles, int32_t order, int16_t cards, int16_t ak, int16_t emptyNum,
-                  int16_t multiMove, int16_t startX, int16_t startY, int16_t pileWidth,
-                  int16_t posWidth, int16_t div, int16_t divWidth, int32_t pileOrder,
-                  int32_t cHomeType, int32_t cMultiOrder, int32_t suitType, int16_t cCardsOpen) {
+void cGames::Home(int16_t piles, int32_t order, int16_t cards, int16_t ak, int16_t emptyNum, int16_t multiMove,
+                  int16_t startX, int16_t startY, int16_t pileWidth, int16_t posWidth, int16_t div, int16_t divWidth,
+                  int32_t pileOrder, int32_t cHomeType, int32_t cMultiOrder, int32_t suitType, int16_t cCardsOpen) {
   CellRecord& c = mCells[lumbra::Home];
   c.Piles = piles;
   c.Order = order;
@@ -30,8 +29,8 @@ void cGames::Home(int16_t piles, int32_t order, int16_t cards, int16_t ak, int16
   mCardsOpen = cCardsOpen;
 }
 
-void cGames::Stock(int16_t piles, int32_t stockMove, int16_t startX, int16_t startY,
-                   int16_t posWidth, int16_t stockNum, int32_t stockType) {
+void cGames::Stock(int16_t piles, int32_t stockMove, int16_t startX, int16_t startY, int16_t posWidth, int16_t stockNum,
+                   int32_t stockType) {
   CellRecord& c = mCells[lumbra::Stock];
   c.Piles = piles;
   c.StartX = startX;
@@ -42,8 +41,7 @@ void cGames::Stock(int16_t piles, int32_t stockMove, int16_t startX, int16_t sta
   mStockType = stockType;
 }
 
-void cGames::Waste(int16_t piles, int16_t startX, int16_t startY, int16_t pileWidth,
-                   int16_t cards, int16_t posWidth) {
+void cGames::Waste(int16_t piles, int16_t startX, int16_t startY, int16_t pileWidth, int16_t cards, int16_t posWidth) {
   CellRecord& c = mCells[lumbra::Waste];
   c.Piles = piles;
   c.StartX = startX;
@@ -53,9 +51,9 @@ void cGames::Waste(int16_t piles, int16_t startX, int16_t startY, int16_t pileWi
   c.PosWidth = posWidth;
 }
 
-void cGames::Goal(int16_t piles, int32_t order, int16_t cards, int32_t goalType, int16_t ak,
-                  int16_t startX, int16_t startY, int16_t pileWidth, int16_t posWidth,
-                  int16_t div, int16_t divWidth, int32_t pileOrder) {
+void cGames::Goal(int16_t piles, int32_t order, int16_t cards, int32_t goalType, int16_t ak, int16_t startX,
+                  int16_t startY, int16_t pileWidth, int16_t posWidth, int16_t div, int16_t divWidth,
+                  int32_t pileOrder) {
   CellRecord& c = mCells[lumbra::Goal];
   c.Piles = piles;
   c.Order = order;
@@ -71,9 +69,8 @@ void cGames::Goal(int16_t piles, int32_t order, int16_t cards, int32_t goalType,
   mGoalType = goalType;
 }
 
-void cGames::Res(int16_t piles, int16_t cards, int16_t startX, int16_t startY,
-                 int16_t pileWidth, int16_t posWidth, int16_t div, int16_t divWidth,
-                 int32_t pileOrder) {
+void cGames::Res(int16_t piles, int16_t cards, int16_t startX, int16_t startY, int16_t pileWidth, int16_t posWidth,
+                 int16_t div, int16_t divWidth, int32_t pileOrder) {
   CellRecord& c = mCells[lumbra::Res];
   c.Piles = piles;
   c.Cards = cards;
@@ -86,8 +83,8 @@ void cGames::Res(int16_t piles, int16_t cards, int16_t startX, int16_t startY,
   c.PileOrder = pileOrder;
 }
 
-void cGames::Ext(int16_t baseX, int16_t baseY, int16_t cards, int16_t /*redeals*/,
-                 std::string tag, int16_t cDisAutoPlay, int16_t goalDiv) {
+void cGames::Ext(int16_t baseX, int16_t baseY, int16_t cards, int16_t /*redeals*/, std::string tag,
+                 int16_t cDisAutoPlay, int16_t goalDiv) {
   mBaseX = baseX;
   mBaseY = baseY;
   mTotalCards = cards;

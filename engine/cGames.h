@@ -32,21 +32,18 @@ class cGames {
   // The geometry compresses face-down cards, so it needs to count them.
   void AttachTable(const cArray* table) { mTable = table; }
 
-  void Home(int16_t piles, int32_t order, int16_t cards, int16_t ak, int16_t emptyNum,
-            int16_t multiMove, int16_t startX, int16_t startY, int16_t pileWidth,
-            int16_t posWidth, int16_t div, int16_t divWidth, int32_t pileOrder,
-            int32_t cHomeType, int32_t cMultiOrder, int32_t suitType, int16_t cCardsOpen);
-  void Stock(int16_t piles, int32_t stockMove, int16_t startX, int16_t startY,
-             int16_t posWidth, int16_t stockNum, int32_t stockType);
-  void Waste(int16_t piles, int16_t startX, int16_t startY, int16_t pileWidth, int16_t cards,
-             int16_t posWidth);
-  void Goal(int16_t piles, int32_t order, int16_t cards, int32_t goalType, int16_t ak,
-            int16_t startX, int16_t startY, int16_t pileWidth, int16_t posWidth, int16_t div,
-            int16_t divWidth, int32_t pileOrder);
-  void Res(int16_t piles, int16_t cards, int16_t startX, int16_t startY, int16_t pileWidth,
-           int16_t posWidth, int16_t div, int16_t divWidth, int32_t pileOrder);
-  void Ext(int16_t baseX, int16_t baseY, int16_t cards, int16_t redeals, std::string tag,
-           int16_t cDisAutoPlay, int16_t goalDiv);
+  void Home(int16_t piles, int32_t order, int16_t cards, int16_t ak, int16_t emptyNum, int16_t multiMove,
+            int16_t startX, int16_t startY, int16_t pileWidth, int16_t posWidth, int16_t div, int16_t divWidth,
+            int32_t pileOrder, int32_t cHomeType, int32_t cMultiOrder, int32_t suitType, int16_t cCardsOpen);
+  void Stock(int16_t piles, int32_t stockMove, int16_t startX, int16_t startY, int16_t posWidth, int16_t stockNum,
+             int32_t stockType);
+  void Waste(int16_t piles, int16_t startX, int16_t startY, int16_t pileWidth, int16_t cards, int16_t posWidth);
+  void Goal(int16_t piles, int32_t order, int16_t cards, int32_t goalType, int16_t ak, int16_t startX, int16_t startY,
+            int16_t pileWidth, int16_t posWidth, int16_t div, int16_t divWidth, int32_t pileOrder);
+  void Res(int16_t piles, int16_t cards, int16_t startX, int16_t startY, int16_t pileWidth, int16_t posWidth,
+           int16_t div, int16_t divWidth, int32_t pileOrder);
+  void Ext(int16_t baseX, int16_t baseY, int16_t cards, int16_t redeals, std::string tag, int16_t cDisAutoPlay,
+           int16_t goalDiv);
 
   int16_t Piles(int cell) const { return mCells[cell].Piles; }
   int16_t Cards(int cell) const { return mCells[cell].Cards; }

@@ -34,12 +34,19 @@ class cTrans : public std::enable_shared_from_this<cTrans> {
  public:
   explicit cTrans(cArray& table);
 
-  void SaveTrans(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int16_t mCards,
-                 int32_t tMod);
+  void SaveTrans(int16_t picId, int16_t dCell, int16_t dPile, int16_t dPos, int16_t mCards, int32_t tMod);
   bool Undo(int16_t& speed);
   bool Redo(int16_t& speed);
   void UndoAll(int16_t& speed);
   void RedoAll(int16_t& speed);
+  // Takes over a journal written earlier for this deal, which has just
+  // been laid out afresh, and puts the table at `position` in it. Every
+  // transaction is checked against the table before it is made, so a
+  // damaged journal is refused (false) instead of moving cards that are not
+  // where it says; the table is then somewhere along the way.
+  bool Restore(std::vector<TransRecord> records, int32_t position);
+  const std::vector<TransRecord>& Records() const { return mRecords; }
+
   void StartMulti() { mGroup = 1; }
   void EndMulti();
 
@@ -56,6 +63,9 @@ class cTrans : public std::enable_shared_from_this<cTrans> {
 
  private:
   void Turn(int16_t cell, int16_t pile, int16_t pos, int32_t face);
+  // Makes transaction t forwards, as Redo does.
+  void Forwards(const TransRecord& t, int16_t speed);
+  bool Fits(const TransRecord& t) const;
 
   cArray& mTable;
   std::vector<TransRecord> mRecords;  // slot 0 is never written

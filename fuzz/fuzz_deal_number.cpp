@@ -7,16 +7,9 @@
 #include <vector>
 
 #include "DealNumber.h"
-#include "TableHost.h"
 #include "cArray.h"
 #include "cCustom.h"
 #include "cGames.h"
-
-namespace {
-struct QuietHost : lumbra::TableHost {
-  bool GameRunning() const override { return false; }
-};
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace lumbra;
@@ -25,9 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (DealNumber::ParseNumber(text, value) && !std::isfinite(value)) std::abort();
   if (DealNumber::IsDealText(text) && (!DealNumber::ParseNumber(text, value) || value < 0)) std::abort();
 
-  static QuietHost host;
   static cGames games;
-  static cArray table(games, host);
+  static cArray table(games);  // shows nothing, and no game runs
   static const bool loaded = (cCustom::Load(games, cCustom::StandardRules("Spider")), true);
   (void)loaded;
   table.Init(DealNumber::FromText(text));

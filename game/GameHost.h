@@ -1,21 +1,21 @@
 #pragma once
-// The table host every game is played through. It answers the engine's
-// "is a game running?" from the settings service, hands sounds to a hook the
-// window fills in, and tells the window when the lifecycle changes what it
-// shows (caption, recent-games menu). The window's host derives from it;
-// tests derive a recorder.
+// The play-events half of the table host as the game layer sees it: what
+// the engine announces (PlayHost), and what starting a game changes (the
+// caption, the recent games). It answers "is a game running?" from the
+// settings service and hands sounds on as text. The main window, which owns
+// play, derives from it; tests derive a recorder.
 
 #include <QString>
 
 #include <string_view>
 
-#include "TableHost.h"
+#include "PlayHost.h"
 
 namespace lumbra {
 
 class cData;
 
-class GameHost : public TableHost {
+class GameHost : public PlayHost {
  public:
   explicit GameHost(const cData& data) : mData(data) {}
 

@@ -39,21 +39,22 @@ bool HintAsker::Ask(const cArray& table, Shown shown) {
   // the step's, not the clock's.
   const uint64_t seed = table.Epoch() * 1000003u + static_cast<uint64_t>(table.Journal().GetTransID());
   const cArray* live = &table;
-  mWorker.Start(SolverWorker::Lane::Hint, [p = *position, seed, live, shown = std::move(shown)](
-                                               const std::atomic<bool>& cancel) -> SolverWorker::Answer {
-    solver::Budget budget;
-    budget.seconds = kSeconds;
-    budget.memoryBytes = SolverWorker::kMemoryCap;
-    budget.cancel = &cancel;
-    const solver::HintResult hint = solver::Hint(p, budget, seed);
-    if (cancel) return {};
-    return [p, live, shown, hint] {
-      // A move, an undo or another deal since the question: the answer is
-      // about a table no longer there.
-      const auto now = solver::Position::FromTable(*live);
-      if (now && *now == p) shown(hint);
-    };
-  });
+  mWorker.Start(
+      SolverWorker::Lane::Hint,
+      [p = *position, seed, live, shown = std::move(shown)](const std::atomic<bool>& cancel) -> SolverWorker::Answer {
+        solver::Budget budget;
+        budget.seconds = kSeconds;
+        budget.memoryBytes = SolverWorker::kMemoryCap;
+        budget.cancel = &cancel;
+        const solver::HintResult hint = solver::Hint(p, budget, seed);
+        if (cancel) return {};
+        return [p, live, shown, hint] {
+          // A move, an undo or another deal since the question: the answer is
+          // about a table no longer there.
+          const auto now = solver::Position::FromTable(*live);
+          if (now && *now == p) shown(hint);
+        };
+      });
   return true;
 }
 

@@ -7,26 +7,12 @@
 
 namespace lumbra {
 
-namespace {
-
-// Nothing is shown and no game runs: the deal is only laid out to be read.
-class UnseenHost : public TableHost {
- public:
-  bool GameRunning() const override { return false; }
-};
-
-}  // namespace
-
 solver::Verdict DealVerdict(const GameRules& rules, const DealNumber& number, const solver::Budget& budget) {
-  UnseenHost host;
+  // A table of its own, with no window: nothing is shown and no game runs.
   cGames games;
-  cArray table{games, host};
+  cArray table{games};
   cCustom::Load(games, rules);
-  table.Init(number);
-  table.AssignCards();
-  table.NewJournal();
-  table.BuildAndDeal();
-  table.AfterMove();
+  if (!table.NewDeal(number)) return solver::Verdict::Unknown;
   const auto position = solver::Position::FromTable(table);
   if (!position) return solver::Verdict::Unknown;
   return solver::Solve(*position, budget).verdict;
@@ -86,7 +72,8 @@ void WinnableDeals::Search(const For& game) {
   const WinnableSearch search = mSearch;
   const auto draw = mDraw;
   mWorker.Start(SolverWorker::Lane::Deal, [this, game, search, draw](const std::atomic<bool>& cancel) {
-    const auto number = FindWinnableDeal(game.rules, [&] { return draw(game.digits); }, search, &cancel);
+    const auto number = FindWinnableDeal(
+        game.rules, [&] { return draw(game.digits); }, search, &cancel);
     return SolverWorker::Answer([this, game, number] { Found(game, number); });
   });
 }

@@ -17,8 +17,7 @@ namespace {
 
 template <typename T>
 T Clamped(int64_t v) {
-  return static_cast<T>(std::clamp<int64_t>(v, std::numeric_limits<T>::min(),
-                                            std::numeric_limits<T>::max()));
+  return static_cast<T>(std::clamp<int64_t>(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
 }  // namespace
@@ -30,13 +29,11 @@ int32_t mCounters::ElapsedSeconds() const {
 }
 
 int16_t mCounters::ScoreFor(int goalCards, int64_t seconds, int64_t moves) {
-  const double score = 10.0 * goalCards - (static_cast<double>(seconds) / 3.0 +
-                                           static_cast<double>(moves) / 2.0);
+  const double score = 10.0 * goalCards - (static_cast<double>(seconds) / 3.0 + static_cast<double>(moves) / 2.0);
   // nearbyint rounds in the default mode: to nearest, halves to even. A game
   // left open for days must saturate rather than wrap to a high score.
   return Clamped<int16_t>(static_cast<int64_t>(std::nearbyint(
-      std::clamp(score, double(std::numeric_limits<int16_t>::min()),
-                 double(std::numeric_limits<int16_t>::max())))));
+      std::clamp(score, double(std::numeric_limits<int16_t>::min()), double(std::numeric_limits<int16_t>::max())))));
 }
 
 int16_t mCounters::CurrentScore() const {
@@ -56,11 +53,9 @@ ClockDisplay mCounters::ClockTick() {
   ClockDisplay shown;
   if (!mData.GameRunning()) return shown;
   UpdateCounters();
-  if (mData.ShowScore() == 1)
-    shown.Score = QStringLiteral("Score :") + QString::number(mData.CurScore());
+  if (mData.ShowScore() == 1) shown.Score = QStringLiteral("Score :") + QString::number(mData.CurScore());
   if (mData.ShowTime() == 1) shown.Time = QStringLiteral("Time :") + FormatTime(mData.CurTime());
-  if (mData.ShowMoves() == 1)
-    shown.Moves = QStringLiteral("Moves :") + QString::number(mData.CurMoves());
+  if (mData.ShowMoves() == 1) shown.Moves = QStringLiteral("Moves :") + QString::number(mData.CurMoves());
   return shown;
 }
 

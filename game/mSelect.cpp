@@ -64,12 +64,12 @@ GameDescription DescribeGame(cCustom& custom, const QString& gName) {
   L[GameDescription::HOrder] = QStringLiteral("Tableau Arranging Order : ") + Words(OrderText(custom.hOrder()));
   L[GameDescription::HMultiOrder] =
       QStringLiteral("Multi Card Arranging Order : ") + Words(OrderText(custom.hMultiOrder()));
-  L[GameDescription::GOrder] =
-      QStringLiteral("Foundation Card Arranging Order : ") + Words(OrderText(custom.gOrder()));
+  L[GameDescription::GOrder] = QStringLiteral("Foundation Card Arranging Order : ") + Words(OrderText(custom.gOrder()));
   L[GameDescription::HSpace] = QStringLiteral("Tableau Space Filling Card : ") + Words(RankText(custom.hSpace()));
   const int ak = custom.hAk();
-  L[GameDescription::HAK] = QStringLiteral("Tableau Ace-King Wrapping : ") +
-                            (ak == 0 ? QStringLiteral("False") : ak == 1 ? QStringLiteral("True") : QString());
+  L[GameDescription::HAK] = QStringLiteral("Tableau Ace-King Wrapping : ") + (ak == 0   ? QStringLiteral("False")
+                                                                              : ak == 1 ? QStringLiteral("True")
+                                                                                        : QString());
   L[GameDescription::Suit] = QStringLiteral("Number of Suits : ") + Words(SuitTypeText(custom.GetSuit()));
   return d;
 }

@@ -14,9 +14,9 @@ QString Normalised(QString word) {
 // Locales whose date forms are common enough to meet in a file written
 // before the player moved or changed the region. Earlier ones win a tie
 // (the US and Australian forms look alike).
-const char* const kKnownLocales[] = {
-    "en_US", "en_GB", "de_DE", "fr_FR", "es_ES", "it_IT", "pt_BR", "nl_NL", "ru_RU", "pl_PL",
-    "sv_SE", "fi_FI", "cs_CZ", "hu_HU", "ja_JP", "zh_CN", "ko_KR", "tr_TR", "en_CA", "en_AU"};
+const char* const kKnownLocales[] = {"en_US", "en_GB", "de_DE", "fr_FR", "es_ES", "it_IT", "pt_BR",
+                                     "nl_NL", "ru_RU", "pl_PL", "sv_SE", "fi_FI", "cs_CZ", "hu_HU",
+                                     "ja_JP", "zh_CN", "ko_KR", "tr_TR", "en_CA", "en_AU"};
 
 }  // namespace
 
@@ -54,23 +54,25 @@ void PlayDate::AddShape(const QLocale& locale) {
   if (s.dates < 3) return;
   Shape shape{{s.sep[0].toString(), s.sep[1].toString()}, {{Day, Month, Year}}, 0};
   for (int i = 0; i < 3; ++i) {
-    if (i == s.monthAt || s.value[i] == 11) shape.order.p[i] = Month;
-    else if (s.value[i] == 22) shape.order.p[i] = Day;
-    else if (s.value[i] % 100 == 33) shape.order.p[i] = Year, shape.yearDigits = s.digits[i];
-    else return;
+    if (i == s.monthAt || s.value[i] == 11)
+      shape.order.p[i] = Month;
+    else if (s.value[i] == 22)
+      shape.order.p[i] = Day;
+    else if (s.value[i] % 100 == 33)
+      shape.order.p[i] = Year, shape.yearDigits = s.digits[i];
+    else
+      return;
   }
   mShapes.push_back(std::move(shape));
 }
 
 QString PlayDate::Text(const QDateTime& when) {
   const QLocale user;
-  return user.toString(when, user.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') +
-                                 user.timeFormat(QLocale::LongFormat));
+  return user.toString(when,
+                       user.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + user.timeFormat(QLocale::LongFormat));
 }
 
-QString PlayDate::ShortDate(const QDate& day) {
-  return QLocale().toString(day, QLocale::ShortFormat);
-}
+QString PlayDate::ShortDate(const QDate& day) { return QLocale().toString(day, QLocale::ShortFormat); }
 
 PlayDate::Scan PlayDate::Take(QStringView text, bool dateOnly) const {
   // Numbers in any script's digits and words; a sign after the time starts
@@ -98,8 +100,10 @@ PlayDate::Scan PlayDate::Take(QStringView text, bool dateOnly) const {
         ++digits;
         ++i;
       }
-      if (s.dates < 3) addDatePart(start, v, digits);
-      else if (!timeDone && times < 3) s.time[times++] = v > 99 ? 99 : static_cast<int>(v);
+      if (s.dates < 3)
+        addDatePart(start, v, digits);
+      else if (!timeDone && times < 3)
+        s.time[times++] = v > 99 ? 99 : static_cast<int>(v);
     } else if (c.isLetter()) {
       while (i < len && (text[i].isLetter() || text[i] == QLatin1Char('.'))) ++i;
       const QString word = Normalised(text.mid(start, i - start).toString());
@@ -114,8 +118,7 @@ PlayDate::Scan PlayDate::Take(QStringView text, bool dateOnly) const {
         if (k != mMarkers.constEnd() && s.marker < 0) s.marker = k.value() ? 1 : 0;
       }
     } else {
-      if (s.dates == 3 && times > 0 &&
-          (c == QLatin1Char('+') || c == QLatin1Char('-') || c == QChar(0x2212)))
+      if (s.dates == 3 && times > 0 && (c == QLatin1Char('+') || c == QLatin1Char('-') || c == QChar(0x2212)))
         timeDone = true;
       ++i;
     }
@@ -152,8 +155,7 @@ QDate PlayDate::ResolveDate(const Scan& s) const {
       part[o.p[i]] = v;
     }
     if (part[Year] < 1 || part[Year] > 9999 || part[Month] > 12 || part[Day] > 31) continue;
-    const QDate d(static_cast<int>(part[Year]), static_cast<int>(part[Month]),
-                  static_cast<int>(part[Day]));
+    const QDate d(static_cast<int>(part[Year]), static_cast<int>(part[Month]), static_cast<int>(part[Day]));
     if (!d.isValid()) continue;
     if (d <= mLatest) return d;
     if (!firstValid.isValid()) firstValid = d;

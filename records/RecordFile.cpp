@@ -20,8 +20,10 @@ namespace {
 void AppendText(QByteArray& out, const QString& text) {
   QByteArray utf8 = text.toUtf8();
   for (char& c : utf8) {
-    if (c == '"') c = '\'';
-    else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    if (c == '"')
+      c = '\'';
+    else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+      c = ' ';
   }
   out += '"';
   out += utf8;
@@ -29,8 +31,10 @@ void AppendText(QByteArray& out, const QString& text) {
 }
 
 void AppendDeal(QByteArray& out, const DealNumber& d) {
-  if (d.IsText()) AppendText(out, QString::fromStdString(d.Text()));
-  else out += QByteArray::fromStdString(d.Text());
+  if (d.IsText())
+    AppendText(out, QString::fromStdString(d.Text()));
+  else
+    out += QByteArray::fromStdString(d.Text());
 }
 
 struct Field {
@@ -137,8 +141,8 @@ QByteArray ScoreLine(const ScoreRecord& r) {
 bool ParseScoreLine(const char* begin, const char* end, ScoreRecord& r) {
   Field f[7];
   if (Split(begin, end, f, 7) != 7) return false;
-  if (!ToDeal(f[2], r.GameNo) || !ToInt(f[3], r.Time, 0, kMaxGameSeconds) ||
-      !ToInt(f[4], r.Moves, 0) || !ToInt(f[5], r.Score) || !ToInt(f[6], r.Won, 0, 1))
+  if (!ToDeal(f[2], r.GameNo) || !ToInt(f[3], r.Time, 0, kMaxGameSeconds) || !ToInt(f[4], r.Moves, 0) ||
+      !ToInt(f[5], r.Score) || !ToInt(f[6], r.Won, 0, 1))
     return false;
   r.PlayDate = Text(f[0]);
   r.GameName = Text(f[1]);
@@ -228,8 +232,7 @@ QString ReadWhole(const QString& path, QByteArray& text) {
 
 RecordResult AppendLine(const QString& path, const QByteArray& line, const QString& what) {
   auto failed = [&](const QString& reason) {
-    return RecordResult::Failed(
-        QStringLiteral("%1: the file \"%2\" cannot be written (%3).").arg(what, path, reason));
+    return RecordResult::Failed(QStringLiteral("%1: the file \"%2\" cannot be written (%3).").arg(what, path, reason));
   };
   QString why;
   int error = 0;

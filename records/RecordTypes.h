@@ -14,13 +14,13 @@ inline QString ResultText(int won) { return won == 1 ? QStringLiteral("Won") : Q
 
 // One ended game. Player is not stored in a score file: it is the file's owner.
 struct ScoreRecord {
-  QString PlayDate;   // as written: the user's short date, a blank, long time
+  QString PlayDate;  // as written: the user's short date, a blank, long time
   QString GameName;
   DealNumber GameNo;
-  int32_t Time = 0;   // seconds
+  int32_t Time = 0;  // seconds
   int32_t Moves = 0;
   int32_t Score = 0;
-  int16_t Won = 0;    // 1 won, 0 lost
+  int16_t Won = 0;  // 1 won, 0 lost
   QString Player;
 };
 

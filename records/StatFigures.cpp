@@ -40,9 +40,7 @@ int64_t ScorePerHour(const StatRecord& s) { return PerHour(s.Score, Seconds(s));
 
 double WinPercent(const StatRecord& s) { return RoundedDiv(int64_t{s.Won} * 10000, Games(s)) / 100.0; }
 double GameWinPercent(const StatRecord& s) { return WinPercent(s); }
-int64_t PlayerWinPercent(const StatRecord& s) {
-  return RoundedDiv(int64_t{s.Won} * 100, Games(s));
-}
+int64_t PlayerWinPercent(const StatRecord& s) { return RoundedDiv(int64_t{s.Won} * 100, Games(s)); }
 
 QString PercentText(double percent) {
   QLocale user;

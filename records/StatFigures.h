@@ -11,10 +11,10 @@
 
 namespace lumbra::StatFigures {
 
-int64_t MovesPerGame(const StatRecord& s);   // truncated toward zero
-int64_t ScorePerGame(const StatRecord& s);   // truncated toward zero
-int64_t TimePerGame(const StatRecord& s);    // seconds, rounded half to even
-int64_t GamesPerHour(const StatRecord& s);   // truncated toward zero
+int64_t MovesPerGame(const StatRecord& s);  // truncated toward zero
+int64_t ScorePerGame(const StatRecord& s);  // truncated toward zero
+int64_t TimePerGame(const StatRecord& s);   // seconds, rounded half to even
+int64_t GamesPerHour(const StatRecord& s);  // truncated toward zero
 int64_t MovesPerHour(const StatRecord& s);
 int64_t ScorePerHour(const StatRecord& s);
 

@@ -24,8 +24,8 @@ constexpr char kScoreExtension[] = ".sre";
 constexpr char kFavFile[] = "vln.fav";
 
 int32_t Clamped(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 RecordResult DeleteFile(const QString& path, const QString& what) {
@@ -45,10 +45,14 @@ bool SamePeriod(const QDate& a, const QDate& b, cScore::Interval interval) {
 }
 
 bool ParseInterval(const QString& text, cScore::Interval& interval) {
-  if (text == QLatin1String("d")) interval = cScore::Interval::Day;
-  else if (text == QLatin1String("m")) interval = cScore::Interval::Month;
-  else if (text == QLatin1String("yyyy")) interval = cScore::Interval::Year;
-  else return false;
+  if (text == QLatin1String("d"))
+    interval = cScore::Interval::Day;
+  else if (text == QLatin1String("m"))
+    interval = cScore::Interval::Month;
+  else if (text == QLatin1String("yyyy"))
+    interval = cScore::Interval::Year;
+  else
+    return false;
   return true;
 }
 
@@ -82,12 +86,10 @@ RecordResult cScore::AddScore(int16_t mWon) {
 
 RecordResult cScore::AppendScore(const ScoreRecord& record) {
   const QString what = QStringLiteral("The game could not be recorded");
-  if (record.Player.isEmpty())
-    return RecordResult::Failed(what + QStringLiteral(": no player is chosen."));
+  if (record.Player.isEmpty()) return RecordResult::Failed(what + QStringLiteral(": no player is chosen."));
   const QString bad = NameCheck(record.Player);
   if (!bad.isEmpty())
-    return RecordResult::Failed(
-        QStringLiteral("%1 for the player \"%2\". %3").arg(what, record.Player, bad));
+    return RecordResult::Failed(QStringLiteral("%1 for the player \"%2\". %3").arg(what, record.Player, bad));
   // The folder is made at start-up; if it has gone since, the game is not lost.
   QDir().mkpath(mData.AppDir());
   return RecordFile::AppendLine(ScorePath(record.Player), RecordFile::ScoreLine(record), what);
@@ -98,8 +100,8 @@ void cScore::OpenScore(const QString& player) {
   QByteArray text;
   const QString why = RecordFile::ReadWhole(ScorePath(player), text);
   if (!why.isEmpty())
-    mUnread.push_back(QStringLiteral("The games of \"%1\" cannot be read from \"%2\" (%3).")
-                          .arg(player, ScorePath(player), why));
+    mUnread.push_back(
+        QStringLiteral("The games of \"%1\" cannot be read from \"%2\" (%3).").arg(player, ScorePath(player), why));
   if (text.isEmpty()) return;
   // Grow geometrically: reserving each file's exact count would move the
   // whole table once per player.
@@ -109,8 +111,10 @@ void cScore::OpenScore(const QString& player) {
   ScoreRecord r;
   r.Player = player;
   RecordFile::ForEachLine(text, [&](const char* b, const char* e) {
-    if (RecordFile::ParseScoreLine(b, e, r)) mRecords.push_back(r);
-    else ++mSkipped;
+    if (RecordFile::ParseScoreLine(b, e, r))
+      mRecords.push_back(r);
+    else
+      ++mSkipped;
   });
 }
 
@@ -281,9 +285,8 @@ QString cScore::PeriodLabel(const QDate& date, Interval interval) {
 
 PeriodStat cScore::StatPeriod(const QDate& date, Interval interval) const {
   const std::vector<QDate>& days = Days();
-  const StatRecord s = Totals(mRecords, [&](size_t i, const ScoreRecord&) {
-    return days[i].isValid() && SamePeriod(days[i], date, interval);
-  });
+  const StatRecord s = Totals(
+      mRecords, [&](size_t i, const ScoreRecord&) { return days[i].isValid() && SamePeriod(days[i], date, interval); });
   return {s.Played, s.Won, s.Lost, PeriodLabel(date, interval), s.Score, s.Moves, s.Time};
 }
 
@@ -300,10 +303,14 @@ QVector<PeriodStat> cScore::PeriodSeries(const QString& key, const QDateTime& no
   const int count = key.left(key.size() - 1).toInt(&ok);
   const QChar unit = key.back();
   Interval interval;
-  if (unit == QLatin1Char('d')) interval = Interval::Day;
-  else if (unit == QLatin1Char('m')) interval = Interval::Month;
-  else if (unit == QLatin1Char('y')) interval = Interval::Year;
-  else return {};
+  if (unit == QLatin1Char('d'))
+    interval = Interval::Day;
+  else if (unit == QLatin1Char('m'))
+    interval = Interval::Month;
+  else if (unit == QLatin1Char('y'))
+    interval = Interval::Year;
+  else
+    return {};
   if (!ok || count < 1) return {};
 
   QVector<PeriodStat> series;
@@ -321,8 +328,7 @@ QVector<PeriodStat> cScore::PeriodSeries(const QString& key, const QDateTime& no
 // ---- The report -------------------------------------------------------------
 
 void cScore::ExportStat(RecordsHost& host) {
-  const QString path =
-      host.AskSaveFileName(QStringLiteral("Scoreboard"), QStringLiteral("Text File (*.txt) |*.txt"));
+  const QString path = host.AskSaveFileName(QStringLiteral("Scoreboard"), QStringLiteral("Text File (*.txt) |*.txt"));
   if (path.isEmpty()) return;
 
   // The export reads the files afresh without disturbing a window's table.
@@ -344,8 +350,10 @@ void cScore::ExportStat(RecordsHost& host) {
   mSkipped = skipped;
   mUnread = unread;
 
-  if (written) host.Inform(QStringLiteral("Statistics Successfully Exported to ") + path);
-  else host.ShowError(written.Message);
+  if (written)
+    host.Inform(QStringLiteral("Statistics Successfully Exported to ") + path);
+  else
+    host.ShowError(written.Message);
 }
 
 RecordResult cScore::WriteStatFile(const QString& path, const QDateTime& now) const {
@@ -422,8 +430,8 @@ QString cScore::ReportText(const QDateTime& now) const {
   line(QStringLiteral("Games Statistics"));
   line(QString(16, QLatin1Char('-')));
   headingLine(ReportLine().Text(QStringLiteral("Game")).PadTo(kNameWidth),
-              {QStringLiteral("Played"), QStringLiteral("Won"), QStringLiteral("Time"),
-               QStringLiteral("Moves"), QStringLiteral("Score")});
+              {QStringLiteral("Played"), QStringLiteral("Won"), QStringLiteral("Time"), QStringLiteral("Moves"),
+               QStringLiteral("Score")});
   for (int g = 1; g <= mData.TotalGames(); ++g) {
     const QString name = mData.GetGName(g);
     ReportLine l;
@@ -436,9 +444,9 @@ QString cScore::ReportText(const QDateTime& now) const {
 
   line(QStringLiteral("Full Statistics"));
   line(QString(14, QLatin1Char('-')));
-  headingLine(ReportLine(), {QStringLiteral("Date"), QStringLiteral("Game"), QStringLiteral("Player"),
-                             QStringLiteral("Status"), QStringLiteral("Score"), QStringLiteral("Moves"),
-                             QStringLiteral("Time"), QStringLiteral("Game No")});
+  headingLine(ReportLine(),
+              {QStringLiteral("Date"), QStringLiteral("Game"), QStringLiteral("Player"), QStringLiteral("Status"),
+               QStringLiteral("Score"), QStringLiteral("Moves"), QStringLiteral("Time"), QStringLiteral("Game No")});
   const std::vector<QDate>& days = Days();
   QHash<QDate, QString> shortDates;
   const QString won = ResultText(1);
@@ -458,8 +466,10 @@ QString cScore::ReportText(const QDateTime& now) const {
     l.Text(QStringView(r.Player).left(12)).Tab();
     l.Text(r.Won == 1 ? won : lost).Tab().Number(r.Score).Tab().Number(r.Moves).Tab();
     l.Time(r.Time).Text(gap);
-    if (r.GameNo.IsText()) l.Text(QString::fromStdString(r.GameNo.Text()));
-    else l.Number(static_cast<int64_t>(r.GameNo.Value()));
+    if (r.GameNo.IsText())
+      l.Text(QString::fromStdString(r.GameNo.Text()));
+    else
+      l.Number(static_cast<int64_t>(r.GameNo.Value()));
     line(l.Str());
   }
   return out;
@@ -484,8 +494,10 @@ void cScore::OpenFav() {
     mFavUnread = QStringLiteral("The favourites cannot be read from \"%1\" (%2).").arg(FavPath(), mFavUnread);
   FavRecord f;
   RecordFile::ForEachLine(text, [&](const char* b, const char* e) {
-    if (RecordFile::ParseFavLine(b, e, f)) mFavs.push_back(f);
-    else ++mFavSkipped;
+    if (RecordFile::ParseFavLine(b, e, f))
+      mFavs.push_back(f);
+    else
+      ++mFavSkipped;
   });
 }
 
@@ -494,15 +506,14 @@ QString cScore::FavNote() const {
   if (mFavSkipped == 1)
     return QStringLiteral("1 line of the favourites file could not be read; it stays in the file but is not listed.");
   if (mFavSkipped > 1)
-    return QStringLiteral("%1 lines of the favourites file could not be read; they stay in the file but are not "
-                          "listed.")
+    return QStringLiteral(
+               "%1 lines of the favourites file could not be read; they stay in the file but are not "
+               "listed.")
         .arg(mFavSkipped);
   return {};
 }
 
-RecordResult cScore::ClearFav() {
-  return DeleteFile(FavPath(), QStringLiteral("The favourites could not be cleared"));
-}
+RecordResult cScore::ClearFav() { return DeleteFile(FavPath(), QStringLiteral("The favourites could not be cleared")); }
 
 QVector<DealNumber> cScore::FavDeals(const QString& gameName) const {
   QVector<DealNumber> deals;

@@ -105,17 +105,14 @@ class cScore {
   // window that exports keeps showing its figures.
   void ExportStat(RecordsHost& host);
   // Writes the report of the loaded table into a file, replacing it.
-  RecordResult WriteStatFile(const QString& path,
-                             const QDateTime& now = QDateTime::currentDateTime()) const;
+  RecordResult WriteStatFile(const QString& path, const QDateTime& now = QDateTime::currentDateTime()) const;
   QString ReportText(const QDateTime& now) const;
 
   // ---- Favourites ------------------------------------------------------
   RecordResult AddFav(const QString& mName, const DealNumber& mGno);
   void OpenFav();
   int16_t FavTop() const { return static_cast<int16_t>(mFavs.size()); }
-  FavRecord GetFav(int16_t index) const {
-    return index >= 1 && index <= FavTop() ? mFavs[index - 1] : FavRecord{};
-  }
+  FavRecord GetFav(int16_t index) const { return index >= 1 && index <= FavTop() ? mFavs[index - 1] : FavRecord{}; }
   void CloseFav() { mFavs.clear(); }
   // Lines of the favourites file the last OpenFav could not read.
   int32_t FavSkippedLines() const { return mFavSkipped; }

@@ -13,7 +13,7 @@ build=${LUMBRA_BUILD:-$src/build}/fuzz
 seconds=${1:-60}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(fuzz_custom_game fuzz_score_line fuzz_date fuzz_fav_line fuzz_deal_number fuzz_play)
+((${#targets[@]})) || targets=(fuzz_custom_game fuzz_score_line fuzz_date fuzz_fav_line fuzz_deal_number fuzz_play fuzz_unfinished_game)
 
 command -v clang++ >/dev/null || { echo "fuzz.sh: needs clang (apt-get install clang)" >&2; exit 2; }
 if [ ! -f "$build/build.ninja" ]; then

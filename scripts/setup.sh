@@ -10,6 +10,7 @@ packages=(
   libbenchmark-dev
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file
+  clang-format
 )
 
 # The list is the one place that says what the build needs; the test

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Lumbra and runs every test (headless: windows use the offscreen platform),
+# Builds Lumbra, checks that every source follows .clang-format, and runs
+# every test (headless: windows use the offscreen platform),
 # then the engine's tests once more in a build with the address and
 # undefined-behaviour sanitizers (in $LUMBRA_BUILD/sanitize; only the engine
 # and its test are built there).
@@ -7,6 +8,7 @@ set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMBRA_BUILD:-$src/build}
 bash "$src/scripts/build.sh"
+bash "$src/scripts/check-format.sh"
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
 

@@ -9,11 +9,9 @@ QString NameCheck(const QString& name) {
   for (QChar c : name) {
     // Both separators are refused: a backslash names a folder on other
     // systems and would make the files impossible to carry over.
-    if (c == u'/' || c == u'\\')
-      return QStringLiteral("A name cannot contain \"/\" or \"\\\".");
+    if (c == u'/' || c == u'\\') return QStringLiteral("A name cannot contain \"/\" or \"\\\".");
     if (c == u'"') return QStringLiteral("A name cannot contain a double quote (\").");
-    if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
-        c == QChar::ParagraphSeparator)
+    if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
       return QStringLiteral("A name cannot contain control characters such as tabs or line breaks.");
   }
   return {};

@@ -10,9 +10,7 @@ namespace lumbra {
 
 namespace {
 
-QString Key(const char* group, const QString& key) {
-  return QLatin1String(group) + u'/' + key;
-}
+QString Key(const char* group, const QString& key) { return QLatin1String(group) + u'/' + key; }
 
 QString SlotKey(int slot) { return QString::number(slot); }
 
@@ -35,8 +33,7 @@ int64_t ParseWhole(const QString& text, int64_t lo, int64_t hi, int64_t fallback
 }  // namespace
 
 cData::cData()
-    : mStore(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Lumbra"),
-             QStringLiteral("Lumbra")) {}
+    : mStore(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Lumbra"), QStringLiteral("Lumbra")) {}
 
 // ---- Store access ------------------------------------------------------
 
@@ -75,13 +72,9 @@ bool cData::SoundOn(const QString& soundName) const {
   return false;
 }
 
-QString cData::LastGName() const {
-  return ReadText(keys::kData, QLatin1String(keys::kLastGName), GetGName(1));
-}
+QString cData::LastGName() const { return ReadText(keys::kData, QLatin1String(keys::kLastGName), GetGName(1)); }
 
-void cData::SetLastGName(const QString& gName) {
-  WriteText(keys::kData, QLatin1String(keys::kLastGName), gName);
-}
+void cData::SetLastGName(const QString& gName) { WriteText(keys::kData, QLatin1String(keys::kLastGName), gName); }
 
 // ---- Product constants and catalogue names ----------------------------
 
@@ -113,8 +106,7 @@ int16_t cData::GetGameID(const QString& gName) const {
 }
 
 QString cData::AppDir() const {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' +
-         mProdName + u'/';
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' + mProdName + u'/';
 }
 
 void cData::SetCurGName(const QString& gName) {
@@ -131,9 +123,7 @@ int16_t cData::TotalPlayers() const {
   return n;
 }
 
-QString cData::GetPlayer(int slot) const {
-  return ReadText(keys::kUsers, SlotKey(slot), QString());
-}
+QString cData::GetPlayer(int slot) const { return ReadText(keys::kUsers, SlotKey(slot), QString()); }
 
 bool cData::SetPlayer(int slot, const QString& playerName, bool curPl) {
   if (slot < 1 || slot > kMaxPlayers) return false;
@@ -217,16 +207,14 @@ QString cData::RenamePlayer(const QString& oldName, const QString& newName) {
   const int slot = FindPlayer(oldName);
   if (slot == 0) return QStringLiteral("The player \"%1\" is no longer in the list.").arg(oldName);
   SetPlayer(slot, newName, false);
-  if (ReadText(keys::kUsers, QLatin1String(keys::kCurrentPlayer), QString()) == oldName)
-    SetCurPlayer(newName);
+  if (ReadText(keys::kUsers, QLatin1String(keys::kCurrentPlayer), QString()) == oldName) SetCurPlayer(newName);
   return {};
 }
 
 QString cData::DeletePlayer(const QString& playerName) {
   if (playerName == CurPlayer()) return QStringLiteral("The current player cannot be deleted.");
   const int slot = FindPlayer(playerName);
-  if (slot == 0)
-    return QStringLiteral("The player \"%1\" is no longer in the list.").arg(playerName);
+  if (slot == 0) return QStringLiteral("The player \"%1\" is no longer in the list.").arg(playerName);
   WriteText(keys::kUsers, SlotKey(slot), QString());
   CompactPlayers();
   return {};

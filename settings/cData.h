@@ -63,6 +63,11 @@ inline constexpr IntSetting kFade{"Fade", 1, 0, 1};
 inline constexpr IntSetting kCustomColor{"CustomColor", 128, 0, 0xFFFFFF};  // 32-bit RGB
 inline constexpr IntSetting kRangeIndex{"RangeIndex", 15, 1, 15};
 inline constexpr IntSetting kDeckIndex{"DeckIndex", 531, 501, 544};
+// Comfort: the table scaled to the window, the piles a held card may go to
+// marked, and a game left running kept for the next start.
+inline constexpr IntSetting kFitTable{"FitTable", 1, 0, 1};
+inline constexpr IntSetting kMarkTargets{"MarkTargets", 1, 0, 1};
+inline constexpr IntSetting kKeepUnfinished{"KeepUnfinished", 0, 0, 1};
 // The solver's switches, both off until the player asks: the verdict line
 // under the table, and dealing only deals the solver has proved winnable.
 inline constexpr IntSetting kShowVerdict{"ShowVerdict", 0, 0, 1};
@@ -192,6 +197,13 @@ class cData {
   void SetDeckIndex(int16_t v) { WriteDataInt(keys::kDeckIndex, v); }
 
   // Digits of deal numbers, 1 to 15.
+  int16_t FitTable() const { return ReadDataInt(keys::kFitTable); }
+  void SetFitTable(int16_t v) { WriteDataInt(keys::kFitTable, v); }
+  int16_t MarkTargets() const { return ReadDataInt(keys::kMarkTargets); }
+  void SetMarkTargets(int16_t v) { WriteDataInt(keys::kMarkTargets, v); }
+  int16_t KeepUnfinished() const { return ReadDataInt(keys::kKeepUnfinished); }
+  void SetKeepUnfinished(int16_t v) { WriteDataInt(keys::kKeepUnfinished, v); }
+
   int16_t RangeIndex() const { return ReadDataInt(keys::kRangeIndex); }
   void SetRangeIndex(int16_t v) { WriteDataInt(keys::kRangeIndex, v); }
 

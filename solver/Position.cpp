@@ -33,8 +33,7 @@ std::string MoveText(const Move& m) {
   switch (m.kind) {
     case Move::Deal: return "deal";
     case Move::FromGoal: return "G" + std::to_string(m.from) + ">" + std::to_string(m.to);
-    default:
-      return std::to_string(m.from) + ">" + std::to_string(m.to) + "x" + std::to_string(m.count);
+    default: return std::to_string(m.from) + ">" + std::to_string(m.to) + "x" + std::to_string(m.count);
   }
 }
 
@@ -155,11 +154,10 @@ void GenerateMoves(const Tables& t, const State& s, const MoveFilter& f, std::ve
     for (int k = top;; --k) {
       const Card c = s.card[k];
       const bool below = k > s.start[p];
-      const bool split = !f.splitRuns && below && !IsDown(s.card[k - 1]) &&
-                         t.Home(s.card[k - 1], c) && SameSuit(t, s.card[k - 1], c);
+      const bool split =
+          !f.splitRuns && below && !IsDown(s.card[k - 1]) && t.Home(s.card[k - 1], c) && SameSuit(t, s.card[k - 1], c);
       const bool whole = !f.wholePileToEmpty && !below;
-      targets(Move{Move::Run, static_cast<uint8_t>(p), 0, static_cast<uint8_t>(top - k + 1)}, c,
-              split, whole);
+      targets(Move{Move::Run, static_cast<uint8_t>(p), 0, static_cast<uint8_t>(top - k + 1)}, c, split, whole);
       if (!t.rules.multiMove || !below) break;
       const Card under = s.card[k - 1];
       if (IsDown(under) || !t.Multi(under, c)) break;
@@ -215,8 +213,7 @@ uint64_t Hash(const Tables& t, const State& s) {
   for (int p = 0; p < s.piles; ++p) {
     uint64_t ph = 0xcbf29ce484222325ULL;
     for (int i = s.start[p]; i < s.start[p + 1]; ++i)
-      ph = (ph ^ static_cast<uint64_t>(t.Key(s.card[i]) + (IsDown(s.card[i]) ? 64 : 1))) *
-           0x100000001b3ULL;
+      ph = (ph ^ static_cast<uint64_t>(t.Key(s.card[i]) + (IsDown(s.card[i]) ? 64 : 1))) * 0x100000001b3ULL;
     h += Mix(ph + (ordered ? static_cast<uint64_t>(p) * 0x9e3779b97f4a7c15ULL : 0));
   }
   for (int g = 0, b = s.GoalBegin(0); g < kGoals; b += s.goalLen[g], ++g) {
@@ -227,8 +224,7 @@ uint64_t Hash(const Tables& t, const State& s) {
   return h;
 }
 
-Position::Position(const Rules& rules, const State& state)
-    : mTables(std::make_shared<Tables>(rules)), mState(state) {}
+Position::Position(const Rules& rules, const State& state) : mTables(std::make_shared<Tables>(rules)), mState(state) {}
 
 std::optional<Position> Position::FromTable(const cArray& table, std::string* why) {
   auto fail = [&](const char* text) -> std::optional<Position> {
@@ -255,7 +251,7 @@ std::optional<Position> Position::FromTable(const cArray& table, std::string* wh
     const CardRecord& c = table.Card(id);
     const int v = c.mSuitPile * 13 + c.mNum;
     if (v < 0 || v >= kMaxCards || SuitOf(v, r.suitType) != c.mSuit) return false;
-    s.card[static_cast<std::size_t>(n++)] = static_cast<Card>(v | (c.FaceMode == 1 ? kDown : 0));
+    s.card[static_cast<std::size_t>(n++)] = static_cast<Card>(v | (c.FaceMode == kFaceDown ? kDown : 0));
     return true;
   };
   auto pile = [&](int cell, int p) {
@@ -311,7 +307,8 @@ std::string Position::Text() const {
   for (int p = 0; p < s.piles; ++p) text += "T" + std::to_string(p) + ":" + cards(s.start[p], s.start[p + 1]) + "\n";
   text += "S:" + cards(s.StockBegin(), s.StockBegin() + s.stockLen) + "\n";
   for (int g = 0; g < kGoals; ++g)
-    if (s.goalLen[g] > 0) text += "G" + std::to_string(g) + ":" + cards(s.GoalBegin(g), s.GoalBegin(g) + s.goalLen[g]) + "\n";
+    if (s.goalLen[g] > 0)
+      text += "G" + std::to_string(g) + ":" + cards(s.GoalBegin(g), s.GoalBegin(g) + s.goalLen[g]) + "\n";
   return text;
 }
 

@@ -30,7 +30,7 @@ struct Rules {
   bool wrap = false;      // Ace-King wrapping on the tableau
   int8_t emptyNum = 13;   // rank that may fill an empty pile, 13 any
   int8_t piles = 10;
-  int8_t suitType = 2;    // 0 one suit, 1 two, 2 four
+  int8_t suitType = 2;  // 0 one suit, 1 two, 2 four
   bool multiMove = true;
 
   bool operator==(const Rules&) const = default;
@@ -49,10 +49,10 @@ int SuitOf(int value, int suitType);
 // (suit * 13 + rank).
 struct Tables {
   Rules rules;
-  std::array<std::array<bool, 52>, 52> home{};   // [lower][upper]
+  std::array<std::array<bool, 52>, 52> home{};  // [lower][upper]
   std::array<std::array<bool, 52>, 52> multi{};
   std::array<std::array<bool, 52>, 52> goal{};
-  std::array<uint8_t, 128> key{};                // value -> key
+  std::array<uint8_t, 128> key{};  // value -> key
   explicit Tables(const Rules& r);
   int Key(Card c) const { return key[Value(c)]; }
   bool Home(Card lower, Card upper) const { return home[Key(lower)][Key(upper)]; }
@@ -105,9 +105,9 @@ struct State {
 // may leave out moves that cannot matter (or, when only looking for a win,
 // moves that hardly ever matter).
 struct MoveFilter {
-  bool fromGoal = true;        // foundation cards back onto the tableau
-  bool allEmptyTargets = true; // every empty pile, not just the first
-  bool splitRuns = true;       // breaking a run of one suit to a foreign card
+  bool fromGoal = true;         // foundation cards back onto the tableau
+  bool allEmptyTargets = true;  // every empty pile, not just the first
+  bool splitRuns = true;        // breaking a run of one suit to a foreign card
   bool wholePileToEmpty = true;
   // A run that already lies in order moved onto another card of a foreign
   // suit, when the card it uncovers has no same-suit partner in view.

@@ -15,8 +15,7 @@ bool ReplayMove(cArray& table, mPlay& play, const Move& move) {
     const int16_t id = table.GetTopPicID(Stock, 0);
     if (id < 0) return false;
     play.CardMouseDown(id, kGrip, kGrip);
-    return table.Journal().GetTransID() > before &&
-           table.Journal().Transaction(before + 1).tMod == kStockDeal;
+    return table.Journal().GetTransID() > before && table.Journal().Transaction(before + 1).tMod == kStockDeal;
   }
   int16_t id = -1;
   if (move.kind == Move::FromGoal) {

@@ -97,8 +97,9 @@ MoveFilter ProofFilter(const State& s) { return MoveFilter{true, s.stockLen > 0,
 class Search {
  public:
   Search(const Tables& t, const Budget& b, Clock::time_point start)
-      : mT(t), mBudget(b), mDeadline(start + std::chrono::duration_cast<Clock::duration>(
-                                                  std::chrono::duration<double>(b.seconds))) {}
+      : mT(t),
+        mBudget(b),
+        mDeadline(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(b.seconds))) {}
 
   enum class Outcome { Win, Exhausted, Incomplete, Stopped };
 
@@ -214,7 +215,6 @@ class Search {
   bool mCancelled = false;
 };
 
-
 // Best-first search with greedy dives: take the most promising position
 // found anywhere, then follow its best move after best move until the line
 // runs dry, leaving every other move in the queue. Only the parent and the
@@ -223,8 +223,9 @@ class Search {
 class BestFirst {
  public:
   BestFirst(const Tables& t, const Budget& b, Clock::time_point start)
-      : mT(t), mBudget(b), mDeadline(start + std::chrono::duration_cast<Clock::duration>(
-                                                  std::chrono::duration<double>(b.seconds))) {}
+      : mT(t),
+        mBudget(b),
+        mDeadline(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(b.seconds))) {}
 
   enum class Outcome { Win, Exhausted, Stopped };
 
@@ -443,8 +444,8 @@ std::optional<Move> Plan(const Tables& t, const State& root, uint64_t maxNodes, 
 
 HintResult Hint(const Position& position, const Budget& budget, uint64_t seed) {
   const auto start = Clock::now();
-  const auto deadline = start + std::chrono::duration_cast<Clock::duration>(
-                                    std::chrono::duration<double>(budget.seconds));
+  const auto deadline =
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budget.seconds));
   const Tables& t = position.tables();
   const State& s = position.state();
   HintResult h;
@@ -456,7 +457,8 @@ HintResult Hint(const Position& position, const Budget& budget, uint64_t seed) {
   std::vector<Card> unseen;
   for (int i = 0; i < s.start[s.piles]; ++i)
     if (IsDown(s.card[i])) unseen.push_back(static_cast<Card>(Value(s.card[i])));
-  for (int i = s.StockBegin(); i < s.StockBegin() + s.stockLen; ++i) unseen.push_back(static_cast<Card>(Value(s.card[i])));
+  for (int i = s.StockBegin(); i < s.StockBegin() + s.stockLen; ++i)
+    unseen.push_back(static_cast<Card>(Value(s.card[i])));
   std::sort(unseen.begin(), unseen.end());
 
   // Each arrangement of the unseen cards is a deal the dealer could have

@@ -1,21 +1,27 @@
 #include "CardTable.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
 #include <QPainter>
 #include <QThread>
 #include <QTimer>
 
+#include "ArtCache.h"
 #include "cData.h"
 #include "mGen1.h"
 
 namespace lumbra {
 
-CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent), GameHost(data), mData(data), mPictures(data) {
+CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent), mData(data), mPictures(data) {
   mScene.setSceneRect(0, 0, kTableWidth, kTableHeight);
   // Cards move all the time; an index would be rebuilt at every step.
   mScene.setItemIndexMethod(QGraphicsScene::NoIndex);
   setScene(&mScene);
-  setTransform(QTransform::fromScale(1.0 / 15, 1.0 / 15));
+  setTransform(QTransform::fromScale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameShape(QFrame::NoFrame);
@@ -25,9 +31,15 @@ CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent)
   setCacheMode(QGraphicsView::CacheNone);
   setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
   setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
-  setFixedSize(kTableWidth / 15, kTableHeight / 15);
-  setFocusPolicy(Qt::NoFocus);
+  setFixedSize(FixedSize());
+  // The keyboard plays here.
+  setFocusPolicy(Qt::StrongFocus);
   mStepClock.start();
+  mRender.setSingleShot(true);
+  mRender.setInterval(120);
+  connect(&mRender, &QTimer::timeout, this, [this] {
+    if (mTable && !qFuzzyCompare(mRatio, Ratio())) RefreshFaces();
+  });
 
   for (auto& m : mHome) {
     m = std::make_unique<OrvEmpty>();
@@ -45,6 +57,16 @@ CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent)
   connect(&mHintTimer, &QTimer::timeout, this, &CardTable::ClearHint);
   mStockCount = std::make_unique<StockCount>();
   mScene.addItem(mStockCount.get());
+  mMarks = std::make_unique<TableMarks>();
+  mScene.addItem(mMarks.get());
+  mShadow = std::make_unique<DragShadow>();
+  mScene.addItem(mShadow.get());
+  mSinceOutside.start();
+  mSinceTick.start();
+  setAccessibleName(QStringLiteral("Card table"));
+  setAccessibleDescription(
+      QStringLiteral("Arrow keys choose a pile, Space or Return takes up or lays down cards, Up and Down "
+                     "change how many, Escape puts them back, D deals a row."));
 }
 
 CardTable::~CardTable() {
@@ -52,11 +74,47 @@ CardTable::~CardTable() {
   for (QGraphicsItem* item : mScene.items()) mScene.removeItem(item);
 }
 
-qreal CardTable::Ratio() const { return devicePixelRatioF(); }
+qreal CardTable::Ratio() const { return devicePixelRatioF() * mScale; }
+
+qreal CardTable::FitScale(QSizeF area, qreal devicePixelRatio) {
+  const QSize fixed = FixedSize();
+  const qreal s = std::min(area.width() / fixed.width(), area.height() / fixed.height());
+  const qreal ratio = std::max(std::floor(s * devicePixelRatio * 100.0 + 1e-9) / 100.0, 0.05);
+  return ratio / devicePixelRatio;
+}
+
+void CardTable::SetFit(bool fit) {
+  if (fit == mFit) return;
+  mFit = fit;
+  if (fit) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setAlignment(Qt::AlignCenter);
+  } else {
+    setFixedSize(FixedSize());
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+  ApplyScale();
+}
+
+void CardTable::resizeEvent(QResizeEvent* event) {
+  QGraphicsView::resizeEvent(event);
+  ApplyScale();
+}
+
+void CardTable::ApplyScale() {
+  const qreal scale = mFit ? FitScale(size(), devicePixelRatioF()) : 1.0;
+  if (qFuzzyCompare(scale, mScale) && transform().m11() > 0) return;
+  mScale = scale;
+  setTransform(QTransform::fromScale(scale / kTwipsPerPixel, scale / kTwipsPerPixel));
+  // The old pictures stand in, drawn to the new size, until resizing rests.
+  if (mTable) mRender.start();
+}
 
 void CardTable::CreateSprites(cArray& table) {
   mTable = &table;
-  mPlayer = std::make_unique<mPlay>(table);
+  mPointerPlay = std::make_unique<mPlay>(table);
+  mMarks->Attach(table, *mPointerPlay);
   for (int i = 0; i < kMaxCards; ++i) {
     if (mCards[static_cast<std::size_t>(i)]) mScene.removeItem(mCards[static_cast<std::size_t>(i)].get());
     auto card = std::make_unique<OrvCard>(static_cast<int16_t>(i), table.Card(i), *this);
@@ -74,13 +132,14 @@ void CardTable::ApplyDeck() {
 }
 
 void CardTable::SetBG() {
-  mBackground = mPictures.Background(mData.BGIndex(), QSize(kTableWidth / 15, kTableHeight / 15), mData.Fade(),
-                                     mData.CustomColor(), Ratio());
+  mBackground = mPictures.Background(mData.BGIndex(), FixedSize(), mData.Fade(), mData.CustomColor(), Ratio());
   viewport()->update();
 }
 
 void CardTable::RefreshFaces() {
-  // The window moved to a screen of another pixel ratio: render anew.
+  // The window was scaled or moved to a screen of another pixel ratio:
+  // render anew, and let go of the pictures of the old size.
+  if (mRatio > 0) ArtCache::Shared().Clear();
   mRatio = Ratio();
   ApplyDeck();
   SetBG();
@@ -89,9 +148,18 @@ void CardTable::RefreshFaces() {
 }
 
 void CardTable::drawBackground(QPainter* painter, const QRectF& rect) {
-  if (mTable && !qFuzzyCompare(mRatio, Ratio())) RefreshFaces();
+  // A first picture is needed at once; later changes of size wait for the
+  // resizing to rest.
+  if (mTable && !qFuzzyCompare(mRatio, Ratio())) {
+    if (mRatio == 0)
+      RefreshFaces();
+    else if (!mRender.isActive())
+      mRender.start();
+  }
+  // Around a table narrower or lower than the view: the dark of the window.
+  painter->fillRect(rect, QColor(24, 32, 26));
   if (mBackground.isNull()) {
-    painter->fillRect(rect, QColor(0, 90, 0));
+    painter->fillRect(rect & sceneRect(), QColor(0, 90, 0));
     return;
   }
   PaintPixmapAt(painter, sceneRect(), mBackground);
@@ -117,29 +185,16 @@ void CardTable::ShowHint(const HintPlace& place) {
   }
   mHint.Mark(from, to);
   mHint.setVisible(true);
-  qApp->installEventFilter(this);
+  mHintCloser.Start();
   mHintTimer.start();
 }
 
 void CardTable::ClearHint() {
   mHintTimer.stop();
-  qApp->removeEventFilter(this);
+  mHintCloser.Stop();
   for (OrvCard* card : mLifted) card->setTransform(QTransform());
   mLifted.clear();
   mHint.setVisible(false);
-}
-
-bool CardTable::eventFilter(QObject* watched, QEvent* event) {
-  // The hint is only looked at: the click or key that ends it goes on to
-  // do what it does.
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::KeyPress:
-      ClearHint();
-      break;
-    default: break;
-  }
-  return QGraphicsView::eventFilter(watched, event);
 }
 
 void CardTable::CardMoved(int16_t picId) {
@@ -168,12 +223,133 @@ void CardTable::Repaint() {
     viewport()->update();  // a drag paints at the pace of the pointer
     return;
   }
+  if (mHurry) return;  // the player asked for the end: no more steps shown
+  if (mLong > 0 || mMarks->FocusShown()) UpdateMarks();
   viewport()->repaint();
+  ++mStepsShown;
+  BetweenSteps();
   // Each step of a glide stays on screen for about a frame; the thread
   // sleeps, so no input reaches the table while a card is in motion.
   const qint64 left = mStepHold - mStepClock.elapsed();
   if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
   mStepClock.restart();
+}
+
+void CardTable::BetweenSteps() {
+  // A glide keeps the event loop waiting: paint the rest of the window now
+  // and then (a menu that closed just before leaves no ghost), and let the
+  // clock know the time. Input waits, except in a long animation, where it
+  // is heard only as a request to hurry.
+  if (mSinceOutside.elapsed() >= 40) {
+    mSinceOutside.restart();
+    if (mLong > 0)
+      QApplication::processEvents();
+    else
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  }
+  if (mSinceTick.elapsed() >= 500) {
+    mSinceTick.restart();
+    emit AnimationTick();
+  }
+}
+
+void CardTable::BeginLong() {
+  if (mLong++ == 0) {
+    mHurry = false;
+    qApp->installEventFilter(this);
+  }
+}
+
+void CardTable::EndLong() {
+  if (mLong == 0 || --mLong > 0) return;
+  qApp->removeEventFilter(this);
+  mHurry = false;
+  UpdateMarks();
+  viewport()->update();
+  if (mCloseAsked) {
+    mCloseAsked = false;
+    QTimer::singleShot(0, window(), &QWidget::close);
+  }
+}
+
+bool CardTable::eventFilter(QObject* watched, QEvent* event) {
+  if (mLong == 0) return QGraphicsView::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress: mHurry = true; return true;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: return true;
+    case QEvent::Close:
+      if (watched == window()) {
+        mCloseAsked = true;
+        event->ignore();
+        return true;
+      }
+      return false;
+    default: return false;
+  }
+}
+
+void CardTable::UpdateMarks() {
+  mMarks->MarkTargets(mData.MarkTargets() != 0);
+  mMarks->Follow(mFront);
+  const int16_t held = mPointerPlay ? mPointerPlay->Held() : int16_t{-1};
+  if (held < 0 || !mPointerPlay->Moved()) {
+    mShadow->setVisible(false);
+    return;
+  }
+  const CardRecord& c = mTable->Card(held);
+  mShadow->Follow(c.Left, c.Top, mPointerPlay->DragCards() + 1, mFront - mPointerPlay->DragCards() - 0.75);
+}
+
+void CardTable::DealRow() {
+  if (!mPointerPlay) return;
+  emit Pressed();
+  mPointerPlay->KeyDeal();
+  UpdateMarks();
+}
+
+void CardTable::keyPressEvent(QKeyEvent* event) {
+  if (!mPointerPlay) {
+    QGraphicsView::keyPressEvent(event);
+    return;
+  }
+  KeyResult r = KeyResult::Nothing;
+  switch (event->key()) {
+    case Qt::Key_Left: r = mPointerPlay->KeyArrow(KeyDirection::Left); break;
+    case Qt::Key_Right: r = mPointerPlay->KeyArrow(KeyDirection::Right); break;
+    case Qt::Key_Up: r = mPointerPlay->KeyArrow(KeyDirection::Up); break;
+    case Qt::Key_Down: r = mPointerPlay->KeyArrow(KeyDirection::Down); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      emit Pressed();
+      r = mPointerPlay->KeySelect();
+      if (r == KeyResult::Refused) QApplication::beep();
+      break;
+    case Qt::Key_Escape:
+      // Escape with nothing held is not ours.
+      if (!mPointerPlay->KeyHolding()) {
+        QGraphicsView::keyPressEvent(event);
+        return;
+      }
+      r = mPointerPlay->KeyCancel();
+      break;
+    default: QGraphicsView::keyPressEvent(event); return;
+  }
+  (void)r;
+  mMarks->ShowFocus(true);
+  UpdateMarks();
+  event->accept();
 }
 
 void CardTable::CardTurned(int16_t picId) { mCards[static_cast<std::size_t>(picId)]->Refreshcard(); }
@@ -213,41 +389,41 @@ void CardTable::HideMarkers() {
   FollowStockSoon();
 }
 
-void CardTable::LetEventsRun() {
-  viewport()->repaint();
-  QApplication::processEvents();
-}
-
-void CardTable::OnPlaySound(const QString& name) {
-  if (Sound) Sound(name);
-}
-
-void CardTable::RecentGamesChanged() {
-  if (Recent) Recent();
-}
-
-void CardTable::CaptionChanged(const QString& caption) {
-  if (Caption) Caption(caption);
-}
-
-void CardTable::GameWon() {
-  if (Won) Won();
-}
+void CardTable::RepaintNow() { viewport()->repaint(); }
 
 void CardTable::CardMouseDown(int16_t picId, double x, double y) {
-  if (Pressed) Pressed();
-  if (mPlayer) mPlayer->CardMouseDown(picId, x, y);
+  emit Pressed();
+  mMarks->ShowFocus(false);  // the mouse has taken over from the keyboard
+  if (mPointerPlay) mPointerPlay->CardMouseDown(picId, x, y);
+  UpdateMarks();
 }
 
 void CardTable::CardMouseMove(int16_t picId, double x, double y) {
-  if (!mPlayer) return;
+  if (!mPointerPlay) return;
   mDragging = true;
-  mPlayer->CardMouseMove(picId, x, y);
+  mPointerPlay->CardMouseMove(picId, x, y);
   mDragging = false;
+  const int16_t held = mPointerPlay->Held();
+  if (held < 0) return;
+  // Only the shadow's own small area is painted again; the marks move
+  // under the run once, when the run first moves.
+  const bool first = !mShadow->isVisible();
+  const CardRecord& c = mTable->Card(held);
+  mShadow->Follow(c.Left, c.Top, mPointerPlay->DragCards() + 1, mFront - mPointerPlay->DragCards() - 0.75);
+  if (first) UpdateMarks();
 }
 
 void CardTable::CardMouseUp(int16_t picId) {
-  if (mPlayer) mPlayer->CardMouseUp(picId);
+  if (mPointerPlay) mPointerPlay->CardMouseUp(picId);
+  UpdateMarks();
+}
+
+void CardTable::CardDoubleClick(int16_t picId) {
+  // The first click of the two has dealt already when it was the stock.
+  if (!mPointerPlay || !mTable || mTable->Card(picId).Cell == Stock) return;
+  emit Pressed();
+  if (!mPointerPlay->MoveToBest(picId)) QApplication::beep();
+  UpdateMarks();
 }
 
 }  // namespace lumbra

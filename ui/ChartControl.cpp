@@ -22,8 +22,7 @@ constexpr int kSteps = 5;
 
 }  // namespace
 
-ChartControl::ChartControl(QWidget* parent)
-    : QChartView(parent), mNames(new QCategoryAxis), mValues(new QValueAxis) {
+ChartControl::ChartControl(QWidget* parent) : QChartView(parent), mNames(new QCategoryAxis), mValues(new QValueAxis) {
   setRenderHint(QPainter::Antialiasing);
   chart()->setAnimationOptions(QChart::NoAnimation);
   chart()->legend()->setAlignment(Qt::AlignBottom);

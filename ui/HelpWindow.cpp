@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "Types.h"
+#include "WindowPlacement.h"
 #include "cCustom.h"
 
 // The pages are compiled into the window library; a static library must
@@ -45,9 +47,22 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), mBrowser(
 }
 
 void HelpWindow::Present() {
+  // Beside the table rather than over it, so the rules can be read while
+  // playing; once open it stays where the player put it.
+  if (!isVisible()) PlaceBeside(this, parentWidget());
   show();
   raise();
   activateWindow();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  // Escape closes the help as it closes every dialog; the page and the
+  // buttons leave the key to the window.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::ShowContents() {
@@ -69,9 +84,9 @@ QString HelpWindow::RulesPage(const QString& gName, const GameRules& r) {
   page += QStringLiteral("<html><head><title>%1</title></head><body>").arg(name);
   page += QStringLiteral("<h1>%1</h1>").arg(name);
   page += QStringLiteral(
-      "<p>%1 is a custom game. It is played with two decks (104 cards) on %2 tableau piles. "
-      "44 cards are dealt to the tableau, the top card of each pile face up; the other 60 wait in "
-      "the stock, which deals one card onto every tableau pile each time you press it.</p>")
+              "<p>%1 is a custom game. It is played with two decks (104 cards) on %2 tableau piles. "
+              "44 cards are dealt to the tableau, the top card of each pile face up; the other 60 wait in "
+              "the stock, which deals one card onto every tableau pile each time you press it.</p>")
               .arg(name)
               .arg(r.Piles);
   page += QStringLiteral("<h2>Rules</h2><table cellpadding='3'>");
@@ -81,8 +96,7 @@ QString HelpWindow::RulesPage(const QString& gName, const GameRules& r) {
   row(QStringLiteral("Suits"), Text(SuitTypeText(r.Suits)));
   row(QStringLiteral("Tableau piles"), QString::number(r.Piles));
   row(QStringLiteral("Building on the tableau"), Text(OrderText(r.HomeOrder)));
-  row(QStringLiteral("Moving a run as a unit"),
-      Text(OrderText(r.MultiOrder == 0 ? r.HomeOrder : r.MultiOrder)));
+  row(QStringLiteral("Moving a run as a unit"), Text(OrderText(r.MultiOrder == 0 ? r.HomeOrder : r.MultiOrder)));
   row(QStringLiteral("Completed run (from the Ace up)"), Text(OrderText(r.GoalOrder)));
   row(QStringLiteral("Filling an empty pile"), Text(RankText(r.Space)));
   row(QStringLiteral("Ace-King wrapping"), r.Ak ? QStringLiteral("Yes") : QStringLiteral("No"));

@@ -24,6 +24,9 @@ class HelpWindow : public QWidget {
   // The page describing a game from its rules (used for custom games).
   static QString RulesPage(const QString& gName, const GameRules& rules);
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void Present();
   QTextBrowser* mBrowser;

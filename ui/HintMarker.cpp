@@ -1,5 +1,7 @@
 #include "HintMarker.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -25,6 +27,29 @@ void Glow(QPainter* p, const QRectF& r) {
   p->drawRoundedRect(r, kRadius, kRadius);
 }
 }  // namespace
+
+void HintCloser::Start() {
+  if (mOn) return;
+  mOn = true;
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+void HintCloser::Stop() {
+  if (!mOn) return;
+  mOn = false;
+  QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool HintCloser::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+      if (mOn && mClose) mClose();
+      break;
+    default: break;
+  }
+  return QObject::eventFilter(watched, event);
+}
 
 HintMarker::HintMarker() {
   setZValue(1e9);  // above every card, however often cards came to the front

@@ -4,6 +4,9 @@
 // around the stock when the hint is to deal a row. Scene units are twips.
 
 #include <QGraphicsItem>
+#include <QObject>
+
+#include <functional>
 
 namespace lumbra {
 
@@ -23,6 +26,23 @@ class HintMarker : public QGraphicsItem {
  private:
   QRectF mFrom;
   QRectF mTo;
+};
+
+// Ends the hint at the next click or key anywhere in the program, letting
+// that click or key go on to do what it does.
+class HintCloser : public QObject {
+ public:
+  explicit HintCloser(std::function<void()> close) : mClose(std::move(close)) {}
+  // Listens to the whole program until Stop.
+  void Start();
+  void Stop();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<void()> mClose;
+  bool mOn = false;
 };
 
 }  // namespace lumbra

@@ -3,6 +3,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace lumbra {
 
 OrvCard::OrvCard(int16_t picId, const CardRecord& record, SpriteEvents& events)
@@ -43,11 +45,15 @@ void PaintPixmapAt(QPainter* painter, const QRectF& itemRect, const QPixmap& pic
     return;
   }
   const QRectF target = t.mapRect(itemRect);
+  const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
   painter->save();
   painter->resetTransform();
-  const QSizeF logical = pic.deviceIndependentSize();
-  if (qAbs(logical.width() - target.width()) < 0.5 && qAbs(logical.height() - target.height()) < 0.5) {
-    painter->drawPixmap(QPointF(qRound(target.x()), qRound(target.y())), pic);
+  // Rendered for this size: one picture pixel to one device pixel, from a
+  // whole device pixel. Otherwise (while a resize has not rested yet) the
+  // old picture stands in, smoothly scaled.
+  if (qAbs(pic.width() - target.width() * dpr) < 1.0 && qAbs(pic.height() - target.height() * dpr) < 1.0) {
+    const QPointF at(std::round(target.x() * dpr) / dpr, std::round(target.y() * dpr) / dpr);
+    painter->drawPixmap(QRectF(at, QSizeF(pic.width() / dpr, pic.height() / dpr)), pic, pic.rect());
   } else {
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawPixmap(target, pic, pic.rect());
@@ -77,6 +83,14 @@ void OrvCard::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
 void OrvCard::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
   if (event->buttons() != Qt::NoButton) return;  // the drag ends with the last button
   mEvents.CardMouseUp(mPicId);
+}
+
+void OrvCard::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    mousePressEvent(event);  // any other button's second press is a press
+    return;
+  }
+  mEvents.CardDoubleClick(mPicId);
 }
 
 }  // namespace lumbra

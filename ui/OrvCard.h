@@ -40,6 +40,7 @@ class OrvCard : public QGraphicsItem {
   void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
   void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
   void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
  private:
   QPointF WithinCard(const QPointF& scenePos) const;
@@ -59,6 +60,8 @@ class SpriteEvents {
   virtual void CardMouseDown(int16_t picId, double x, double y) = 0;
   virtual void CardMouseMove(int16_t picId, double x, double y) = 0;
   virtual void CardMouseUp(int16_t picId) = 0;
+  // A double click of the left button, in place of its second press.
+  virtual void CardDoubleClick(int16_t picId) { (void)picId; }
   virtual void MarkerClick() {}
 };
 

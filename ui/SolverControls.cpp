@@ -3,15 +3,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMenu>
 #include <QMessageBox>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QToolTip>
 
 #include "CardTable.h"
 #include "HintAsker.h"
-#include "ToolIcons.h"
 #include "WinnableDeals.h"
 #include "cArray.h"
 #include "cCustom.h"
@@ -21,26 +18,15 @@
 
 namespace lumbra {
 
-SolverControls::SolverControls(const Window& window, QMenu* gameMenu, QToolBar* toolbar)
+SolverControls::SolverControls(const Window& window, const Items& items)
     : mWindow(window), mTracker(mWorker, [this] { ShowLine(); }) {
   mAsker = std::make_unique<HintAsker>(mWorker);
   mDeals = std::make_unique<WinnableDeals>(mWorker, [](int16_t digits) { return RandomGameNumber(digits); });
-
-  mVerdict = gameMenu->addAction(QStringLiteral("Show &Verdict"));
+  mVerdict = items.verdict;
   mVerdict->setCheckable(true);
-  connect(mVerdict, &QAction::triggered, this, &SolverControls::ToggleVerdict);
-  gameMenu->addSeparator();
-  mHint = gameMenu->addAction(QStringLiteral("&Hint"));
-  mHint->setShortcut(Qt::Key_H);
-  connect(mHint, &QAction::triggered, this, &SolverControls::Hint);
-  mUndoToWinnable = gameMenu->addAction(QStringLiteral("Undo to Last &Winnable Position"));
-  connect(mUndoToWinnable, &QAction::triggered, this, &SolverControls::UndoToWinnable);
-
-  toolbar->addSeparator();
-  mHintButton = toolbar->addAction(ToolIcon(QStringLiteral("Hint")), QStringLiteral("Hint"));
-  mHintButton->setObjectName(QStringLiteral("Hint"));
-  mHintButton->setToolTip(QStringLiteral("Hint (H)"));
-  connect(mHintButton, &QAction::triggered, this, &SolverControls::Hint);
+  mHint = items.hint;
+  mUndoToWinnable = items.undoToWinnable;
+  mHintButton = items.hintButton;
 
   QStatusBar* bar = mWindow.main->statusBar();
   bar->setSizeGripEnabled(false);

@@ -21,8 +21,6 @@
 class QAction;
 class QLabel;
 class QMainWindow;
-class QMenu;
-class QToolBar;
 
 namespace lumbra {
 
@@ -48,8 +46,16 @@ class SolverControls : public QObject {
     std::function<void(int32_t step)> undoTo;
   };
 
-  // Adds its items to the end of the Game menu and its button to the toolbar.
-  SolverControls(const Window& window, QMenu* gameMenu, QToolBar* toolbar);
+  // The window's menu items and toolbar button whose states this keeps;
+  // their commands come here through the window.
+  struct Items {
+    QAction* verdict;
+    QAction* hint;
+    QAction* undoToWinnable;
+    QAction* hintButton;
+  };
+
+  SolverControls(const Window& window, const Items& items);
   ~SolverControls() override;
 
   QAction* HintItem() const { return mHint; }

@@ -38,9 +38,13 @@ frmFinish::frmFinish(const FinishValues& v, QWidget* parent)
   connect(Button(QStringLiteral("Restart Game"), QStringLiteral("Restart")), &QAction::triggered, this,
           [this] { Choose(Next::Restart); });
   mStatistics = Button(QStringLiteral("Statistics"), QStringLiteral("Statistics"));
-  connect(mStatistics, &QAction::triggered, this, [this] { if (mOpenStatistics) mOpenStatistics(); });
+  connect(mStatistics, &QAction::triggered, this, [this] {
+    if (mOpenStatistics) mOpenStatistics();
+  });
   mHighScore = Button(QStringLiteral("High Score"), QStringLiteral("Highscore"));
-  connect(mHighScore, &QAction::triggered, this, [this] { if (mOpenHighScore) mOpenHighScore(); });
+  connect(mHighScore, &QAction::triggered, this, [this] {
+    if (mOpenHighScore) mOpenHighScore();
+  });
   connect(Button(QStringLiteral("Close"), QStringLiteral("Close")), &QAction::triggered, this,
           [this] { Choose(Next::Close); });
   mStatistics->setEnabled(false);

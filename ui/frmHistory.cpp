@@ -14,8 +14,7 @@ frmHistory::frmHistory(const cTrans& journal, QWidget* parent) : QDialog(parent)
   setWindowTitle(QStringLiteral("Game History"));
   setWindowIcon(QApplication::windowIcon());
   mList->setColumnCount(4);
-  mList->setHeaderLabels({QString(), QStringLiteral("Source"), QStringLiteral("Destination"),
-                          QStringLiteral("Cards")});
+  mList->setHeaderLabels({QString(), QStringLiteral("Source"), QStringLiteral("Destination"), QStringLiteral("Cards")});
   mList->setRootIsDecorated(false);
   mList->setUniformRowHeights(true);
   // A list to read, not to pick from: a selection would hide the colours
@@ -40,8 +39,7 @@ void frmHistory::CreateLV(const cTrans& journal) {
   QTreeWidgetItem* current = nullptr;
   for (const HistoryRow& r : journal.CreateLV()) {
     auto* item = new QTreeWidgetItem(mList, {QString::fromStdString(r.Number), QString::fromStdString(r.Source),
-                                             QString::fromStdString(r.Destination),
-                                             QString::fromStdString(r.Cards)});
+                                             QString::fromStdString(r.Destination), QString::fromStdString(r.Cards)});
     item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
     item->setTextAlignment(3, Qt::AlignCenter);
     if (r.State == HistoryRow::Mark::Current) {

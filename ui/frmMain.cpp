@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QToolBar>
@@ -13,6 +14,7 @@
 #include "CardTable.h"
 #include "HelpWindow.h"
 #include "SolverControls.h"
+#include "WindowPlacement.h"
 #include "ProductArt.h"
 #include "ToolIcons.h"
 #include "cSound.h"
@@ -34,24 +36,20 @@
 #include "frmSesStat.h"
 #include "cScore.h"
 #include "mCounters.h"
-#include "mGame.h"
 #include "mSelect.h"
 #include "TimeText.h"
 
 namespace lumbra {
 
+using namespace item;
+
 namespace {
 constexpr int kToolbarBand = 380;  // twips
-constexpr int kTwipsPerPixel = 15;
-
-QAction* Item(QMenu* menu, const QString& caption, const QKeySequence& key = {}) {
-  QAction* a = menu->addAction(caption);
-  if (!key.isEmpty()) a->setShortcut(key);
-  return a;
-}
 }  // namespace
 
-frmMain::frmMain(cData& data, QWidget* parent) : QMainWindow(parent), mData(data) {
+frmMain::frmMain(Services& services, QWidget* parent)
+    : QMainWindow(parent), GameHost(services.data), mServices(services), mData(services.data) {
+  DialogPlacer::Install(this);
   auto* central = new QWidget;
   setCentralWidget(central);
   mToolbar = new QToolBar(central);
@@ -64,7 +62,7 @@ frmMain::frmMain(cData& data, QWidget* parent) : QMainWindow(parent), mData(data
   QPalette pal = mPicMain->palette();
   pal.setColor(QPalette::Window, QColor(24, 32, 26));
   mPicMain->setPalette(pal);
-  mTable = new CardTable(mData, mPicMain);
+  mCardTable = new CardTable(mData, mPicMain);
   BuildMenus();
   BuildToolbar();
 
@@ -79,15 +77,13 @@ frmMain::frmMain(cData& data, QWidget* parent) : QMainWindow(parent), mData(data
 
   StartServices();
   mSolver = std::make_unique<SolverControls>(
-      SolverControls::Window{this, mData, *mArray, *mCustom, *mTable,
+      SolverControls::Window{this, mData, Table(), mServices.custom, *mCardTable,
                              [this](const QString& gName, const DealNumber& number) { return NewGame(gName, number); },
                              [this](int32_t step) { UndoTo(step); }},
-      qobject_cast<QMenu*>(mGame(9)->parent()), mToolbar);
+      SolverControls::Items{mGame(kShowVerdict), mGame(kHint), mGame(kUndoToWinnable), Button(kHintButton)});
   setWindowTitle(mData.ProdName());
-  mHelp(4)->setText(QStringLiteral("About ") + mData.ProdName() + QStringLiteral("..."));
-  resize(kTableWidth / kTwipsPerPixel + 4,
-         menuBar()->sizeHint().height() + kToolbarBand / kTwipsPerPixel + kTableHeight / kTwipsPerPixel +
-             mSolver->LineHeight());
+  mHelp(kAbout)->setText(QStringLiteral("About ") + mData.ProdName() + QStringLiteral("..."));
+  resize(FirstSize());
   UpdateStates();
   tmrMain.start();
   tmrTime.start();
@@ -95,115 +91,131 @@ frmMain::frmMain(cData& data, QWidget* parent) : QMainWindow(parent), mData(data
 
 frmMain::~frmMain() { ShutDown(); }
 
+namespace {
+// One row per menu item: its menu, its number there, caption, shortcut and
+// the command it runs. A row without a caption is a separator.
+struct MenuRow {
+  Menu menu;
+  int position;
+  const char* caption = nullptr;
+  QKeyCombination key = Qt::Key_unknown;
+  void (frmMain::*command)() = nullptr;
+};
+
+const char* const kMenuTitles[kMenus] = {"&File", "&Game", "&Replay", "Favorites", "Statistics", "&Tools", "&Help"};
+}  // namespace
+
 void frmMain::BuildMenus() {
+  using F = frmMain;
+  static const MenuRow kRows[] = {
+      {Menu::File, kNewGame, "&New Game", Qt::Key_F2, &F::NewGameCommand},
+      {Menu::File, kSelectGame, "&Select Game", Qt::Key_F3, &F::ShowSelectGame},
+      {Menu::File, 3},
+      {Menu::File, kRestartGame, "&Restart Game", Qt::CTRL | Qt::Key_F2, &F::RestartGame},
+      {Menu::File, kCloseGame, "&Close Game", Qt::Key_F12, &F::CloseGame},
+      {Menu::File, 6},
+      {Menu::File, kSelectNumber, "Select a Number", Qt::CTRL | Qt::Key_F12, &F::ShowSelectNumber},
+      {Menu::File, 8},
+      {Menu::File, kRecentGames, "Recent Games"},  // the submenu FillRecent fills
+      {Menu::File, 10},
+      {Menu::File, kExit, "E&xit", Qt::Key_unknown, &F::Exit},
+
+      {Menu::Game, kUndo, "&Undo", Qt::CTRL | Qt::Key_Z, &F::Undo},
+      {Menu::Game, kRedo, "&Redo", Qt::CTRL | Qt::Key_X, &F::Redo},
+      {Menu::Game, 3},
+      {Menu::Game, kAutoplay, "Autoplay", Qt::Key_F7, &F::ToggleAutoplay},
+      {Menu::Game, 5},
+      {Menu::Game, kUndoAll, "U&ndo All", Qt::CTRL | Qt::Key_C, &F::UndoAll},
+      {Menu::Game, kRedoAll, "R&edo All", Qt::CTRL | Qt::Key_V, &F::RedoAll},
+      {Menu::Game, 8},
+      {Menu::Game, kViewToolbar, "View Toolbar", Qt::Key_unknown, &F::ToggleToolbar},
+      {Menu::Game, kShowVerdict, "Show &Verdict", Qt::Key_unknown, &F::ToggleVerdict},
+      {Menu::Game, 11},
+      {Menu::Game, kHint, "&Hint", Qt::Key_H, &F::Hint},
+      {Menu::Game, kUndoToWinnable, "Undo to Last &Winnable Position", Qt::Key_unknown, &F::UndoToWinnable},
+
+      {Menu::Replay, kForward, "&Forward", Qt::SHIFT | Qt::Key_F1, &F::ReplayForward},
+      {Menu::Replay, kBack, "&Back", Qt::SHIFT | Qt::Key_F2, &F::ReplayBack},
+      {Menu::Replay, 3},
+      {Menu::Replay, kReplayAll, "Replay &All", Qt::Key_unknown, &F::ReplayAll},
+      {Menu::Replay, 5},
+      {Menu::Replay, kStop, "Sto&p", Qt::Key_unknown, &F::StopReplay},
+
+      {Menu::Fav, kAddFavorite, "&Add to Favorites", Qt::CTRL | Qt::Key_A, &F::AddToFavorites},
+      {Menu::Fav, kOrganizeFavorites, "&Organize Favorites", Qt::CTRL | Qt::Key_F, &F::ShowOrganizeFavorites},
+      {Menu::Fav, 3},
+      {Menu::Fav, kPlayFavorite, "&Play from Favorites", Qt::CTRL | Qt::Key_P, &F::ShowPlayFavorites},
+
+      {Menu::Stat, kGameStatistics, "&Game Statistics", Qt::Key_F4, &F::ShowGameStatistics},
+      {Menu::Stat, kSessionStatistics, "&Session Statistics", Qt::Key_unknown, &F::ShowSessionStatistics},
+      {Menu::Stat, 3},
+      {Menu::Stat, kHighScores, "&High Scores", Qt::Key_F9, &F::ShowHighScores},
+      {Menu::Stat, 5},
+      {Menu::Stat, kLogStatistics, "&Log Statistics", Qt::Key_unknown, &F::ShowLogStatistics},
+
+      {Menu::Tools, kCustomize, "Customize", Qt::CTRL | Qt::Key_U, &F::ShowCustomize},
+      {Menu::Tools, 2},
+      {Menu::Tools, kPlayers, "&Players", Qt::CTRL | Qt::Key_L, &F::ShowPlayers},
+      {Menu::Tools, 4},
+      {Menu::Tools, kHistory, "&History", Qt::CTRL | Qt::Key_H, &F::ShowHistory},
+      {Menu::Tools, 6},
+      {Menu::Tools, kGameWizard, "&Game Wizard", Qt::CTRL | Qt::Key_G, &F::ShowGameWizard},
+
+      {Menu::Help, kRules, "Rules", Qt::Key_F1, &F::ShowHelp},
+      {Menu::Help, kContents, "Contents", Qt::Key_unknown, &F::ShowContents},
+      {Menu::Help, 3},
+      {Menu::Help, kAbout, "About", Qt::Key_unknown, &F::ShowAbout},
+  };
+
   QMenuBar* bar = menuBar();
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
-  mFileItems[1] = Item(file, QStringLiteral("&New Game"), Qt::Key_F2);
-  mFileItems[2] = Item(file, QStringLiteral("&Select Game"), Qt::Key_F3);
-  mFileItems[3] = file->addSeparator();
-  mFileItems[4] = Item(file, QStringLiteral("&Restart Game"), Qt::CTRL | Qt::Key_F2);
-  mFileItems[5] = Item(file, QStringLiteral("&Close Game"), Qt::Key_F12);
-  mFileItems[6] = file->addSeparator();
-  mFileItems[7] = Item(file, QStringLiteral("Select a Number"), Qt::CTRL | Qt::Key_F12);
-  mFileItems[8] = file->addSeparator();
-  QMenu* recent = file->addMenu(QStringLiteral("Recent Games"));
-  mFileItems[9] = recent->menuAction();
-  for (int n = 1; n <= 5; ++n) {
-    mRecentItems[static_cast<std::size_t>(n)] = recent->addAction(QString());
-    mRecentItems[static_cast<std::size_t>(n)]->setVisible(n == 1);
-    connect(mRecentItems[static_cast<std::size_t>(n)], &QAction::triggered, this, [this, n] { PlayRecent(n); });
+  std::array<QMenu*, kMenus> menus{};
+  for (int m = 0; m < kMenus; ++m)
+    menus[static_cast<std::size_t>(m)] = bar->addMenu(QString::fromLatin1(kMenuTitles[m]));
+  for (const MenuRow& row : kRows) {
+    QMenu* menu = menus[static_cast<std::size_t>(row.menu)];
+    QAction*& slot = mItems[static_cast<std::size_t>(row.menu)][static_cast<std::size_t>(row.position)];
+    if (!row.caption) {
+      slot = menu->addSeparator();
+    } else if (!row.command) {
+      QMenu* recent = menu->addMenu(QString::fromLatin1(row.caption));
+      slot = recent->menuAction();
+      for (int n = 1; n <= 5; ++n) {
+        QAction* a = recent->addAction(QString());
+        a->setVisible(n == 1);
+        connect(a, &QAction::triggered, this, [this, n] { PlayRecent(n); });
+        mRecentItems[static_cast<std::size_t>(n)] = a;
+      }
+    } else {
+      slot = menu->addAction(QString::fromLatin1(row.caption));
+      if (row.key.key() != Qt::Key_unknown) slot->setShortcut(row.key);
+      connect(slot, &QAction::triggered, this, row.command);
+    }
   }
-  mFileItems[10] = file->addSeparator();
-  mFileItems[11] = Item(file, QStringLiteral("E&xit"));
-  connect(mFile(1), &QAction::triggered, this, &frmMain::NewGameCommand);
-  connect(mFile(4), &QAction::triggered, this, &frmMain::RestartGame);
-  connect(mFile(5), &QAction::triggered, this, &frmMain::CloseGame);
-  connect(mFile(11), &QAction::triggered, this, &frmMain::Exit);
 
-  QMenu* game = bar->addMenu(QStringLiteral("&Game"));
-  mGameItems[1] = Item(game, QStringLiteral("&Undo"), Qt::CTRL | Qt::Key_Z);
-  mGameItems[2] = Item(game, QStringLiteral("&Redo"), Qt::CTRL | Qt::Key_X);
-  mGameItems[3] = game->addSeparator();
-  mGameItems[4] = Item(game, QStringLiteral("Autoplay"), Qt::Key_F7);
-  mGameItems[5] = game->addSeparator();
-  mGameItems[6] = Item(game, QStringLiteral("U&ndo All"), Qt::CTRL | Qt::Key_C);
-  mGameItems[7] = Item(game, QStringLiteral("R&edo All"), Qt::CTRL | Qt::Key_V);
-  mGameItems[8] = game->addSeparator();
-  mGameItems[9] = Item(game, QStringLiteral("View Toolbar"));
-  mGame(4)->setCheckable(true);
-  mGame(9)->setCheckable(true);
-  connect(mGame(1), &QAction::triggered, this, &frmMain::Undo);
-  connect(mGame(2), &QAction::triggered, this, &frmMain::Redo);
-  connect(mGame(4), &QAction::triggered, this, &frmMain::ToggleAutoplay);
-  connect(mGame(6), &QAction::triggered, this, &frmMain::UndoAll);
-  connect(mGame(7), &QAction::triggered, this, &frmMain::RedoAll);
-  connect(mGame(9), &QAction::triggered, this, &frmMain::ToggleToolbar);
-
-  QMenu* replay = bar->addMenu(QStringLiteral("&Replay"));
-  mReplayItems[1] = Item(replay, QStringLiteral("&Forward"), Qt::SHIFT | Qt::Key_F1);
-  mReplayItems[2] = Item(replay, QStringLiteral("&Back"), Qt::SHIFT | Qt::Key_F2);
-  mReplayItems[3] = replay->addSeparator();
-  mReplayItems[4] = Item(replay, QStringLiteral("Replay &All"));
-  mReplayItems[5] = replay->addSeparator();
-  mReplayItems[6] = Item(replay, QStringLiteral("Sto&p"));
-  mReplay(6)->setEnabled(false);
-  connect(mReplay(1), &QAction::triggered, this, &frmMain::ReplayForward);
-  connect(mReplay(2), &QAction::triggered, this, &frmMain::ReplayBack);
-  connect(mReplay(4), &QAction::triggered, this, &frmMain::ReplayAll);
-  connect(mReplay(6), &QAction::triggered, this, &frmMain::StopReplay);
-
-  QMenu* fav = bar->addMenu(QStringLiteral("Favorites"));
-  mFavItems[1] = Item(fav, QStringLiteral("&Add to Favorites"), Qt::CTRL | Qt::Key_A);
-  mFavItems[2] = Item(fav, QStringLiteral("&Organize Favorites"), Qt::CTRL | Qt::Key_F);
-  mFavItems[3] = fav->addSeparator();
-  mFavItems[4] = Item(fav, QStringLiteral("&Play from Favorites"), Qt::CTRL | Qt::Key_P);
-
-  QMenu* stat = bar->addMenu(QStringLiteral("Statistics"));
-  mStatItems[1] = Item(stat, QStringLiteral("&Game Statistics"), Qt::Key_F4);
-  mStatItems[2] = Item(stat, QStringLiteral("&Session Statistics"));
-  mStatItems[3] = stat->addSeparator();
-  mStatItems[4] = Item(stat, QStringLiteral("&High Scores"), Qt::Key_F9);
-  mStatItems[5] = stat->addSeparator();
-  mStatItems[6] = Item(stat, QStringLiteral("&Log Statistics"));
-
-  QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
-  mToolsItems[1] = Item(tools, QStringLiteral("Customize"), Qt::CTRL | Qt::Key_U);
-  mToolsItems[2] = tools->addSeparator();
-  mToolsItems[3] = Item(tools, QStringLiteral("&Players"), Qt::CTRL | Qt::Key_L);
-  mToolsItems[4] = tools->addSeparator();
-  mToolsItems[5] = Item(tools, QStringLiteral("&History"), Qt::CTRL | Qt::Key_H);
-  mToolsItems[6] = tools->addSeparator();
-  mToolsItems[7] = Item(tools, QStringLiteral("&Game Wizard"), Qt::CTRL | Qt::Key_G);
-  connect(mTools(5), &QAction::triggered, this, &frmMain::ShowHistory);
-  connect(mFav(1), &QAction::triggered, this, &frmMain::AddToFavorites);
-
-  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-  mHelpItems[1] = Item(help, QStringLiteral("Rules"), Qt::Key_F1);
-  mHelpItems[2] = Item(help, QStringLiteral("Contents"));
-  mHelpItems[3] = help->addSeparator();
-  mHelpItems[4] = Item(help, QStringLiteral("About"));
+  mGame(kAutoplay)->setCheckable(true);
+  mGame(kViewToolbar)->setCheckable(true);
+  mReplay(kStop)->setEnabled(false);
   // Hidden from the menu, reached by F1 and the toolbar's Help button. A
   // hidden action's own shortcut is switched off, so F1 gets one of its own.
-  mHelp(1)->setVisible(false);
-  connect(new QShortcut(mHelp(1)->shortcut(), this), &QShortcut::activated, mHelp(1), &QAction::trigger);
-  connect(mHelp(1), &QAction::triggered, this, &frmMain::ShowHelp);
-  connect(mHelp(2), &QAction::triggered, this, &frmMain::ShowContents);
-  connect(mHelp(4), &QAction::triggered, this, &frmMain::ShowAbout);
+  mHelp(kRules)->setVisible(false);
+  connect(new QShortcut(mHelp(kRules)->shortcut(), this), &QShortcut::activated, mHelp(kRules), &QAction::trigger);
 
   for (int i = 0; i < 3; ++i) bar->addAction(QString())->setEnabled(false);
   for (auto& d : mDisplays) d = bar->addAction(QString());
+}
 
-  // Every other window is modal over the main window and built afresh.
-  const auto opens = [this](QAction* a, auto make) {
-    connect(a, &QAction::triggered, this, [this, make] {
-      if (mArray && mArray->Dealing()) return;
-      auto dlg = make();
-      if (!dlg) return;
-      dlg->exec();
-      UpdateStates();
-    });
-  };
-  opens(mFile(2), [this]() -> std::unique_ptr<frmSelect> {
+// Every other window is modal over the main window and built afresh.
+template <class Make>
+void frmMain::OpenModal(Make make) {
+  if (Table().Dealing()) return;
+  auto dlg = make();
+  if (!dlg) return;
+  dlg->exec();
+  UpdateStates();
+}
+
+void frmMain::ShowSelectGame() {
+  OpenModal([this]() -> std::unique_ptr<frmSelect> {
     // The selection window start-up shows does not wait: while it is still
     // open, bring it forward instead of opening a second one.
     if (auto* shown = findChild<frmSelect*>(QString(), Qt::FindDirectChildrenOnly); shown && shown->isVisible()) {
@@ -213,16 +225,37 @@ void frmMain::BuildMenus() {
     }
     return std::make_unique<frmSelect>(Context(), this);
   });
-  opens(mFile(7), [this] { return std::make_unique<frmChoose>(Context(), this); });
-  opens(mFav(2), [this] { return std::make_unique<frmOrgFav>(Context(), this); });
-  opens(mFav(4), [this] { return std::make_unique<frmPlayFav>(Context(), this); });
-  opens(mStat(1), [this] { return std::make_unique<frmGameStat>(mData, *mScoreSvc, this); });
-  opens(mStat(2), [this] { return std::make_unique<frmSesStat>(mData, *mScoreSvc, this); });
-  opens(mStat(4), [this] { return std::make_unique<frmHighScore>(mData, *mScoreSvc, this); });
-  opens(mStat(6), [this] { return std::make_unique<frmLogStat>(mData, *mScoreSvc, this); });
-  opens(mTools(1), [this] { return std::make_unique<frmCustomize>(Context(), this); });
-  opens(mTools(3), [this] { return std::make_unique<frmPlayers>(Context(), this); });
-  opens(mTools(7), [this] { return std::make_unique<frmGamesWizard>(Context(), this); });
+}
+
+void frmMain::ShowSelectNumber() {
+  OpenModal([this] { return std::make_unique<frmChoose>(Context(), this); });
+}
+void frmMain::ShowOrganizeFavorites() {
+  OpenModal([this] { return std::make_unique<frmOrgFav>(Context(), this); });
+}
+void frmMain::ShowPlayFavorites() {
+  OpenModal([this] { return std::make_unique<frmPlayFav>(Context(), this); });
+}
+void frmMain::ShowGameStatistics() {
+  OpenModal([this] { return std::make_unique<frmGameStat>(mData, Score(), this); });
+}
+void frmMain::ShowSessionStatistics() {
+  OpenModal([this] { return std::make_unique<frmSesStat>(mData, Score(), this); });
+}
+void frmMain::ShowHighScores() {
+  OpenModal([this] { return std::make_unique<frmHighScore>(mData, Score(), this); });
+}
+void frmMain::ShowLogStatistics() {
+  OpenModal([this] { return std::make_unique<frmLogStat>(mData, Score(), this); });
+}
+void frmMain::ShowCustomize() {
+  OpenModal([this] { return std::make_unique<frmCustomize>(Context(), this); });
+}
+void frmMain::ShowPlayers() {
+  OpenModal([this] { return std::make_unique<frmPlayers>(Context(), this); });
+}
+void frmMain::ShowGameWizard() {
+  OpenModal([this] { return std::make_unique<frmGamesWizard>(Context(), this); });
 }
 
 void frmMain::BuildToolbar() {
@@ -231,26 +264,28 @@ void frmMain::BuildToolbar() {
     const char* tip;
     QAction* command;
   };
-  const Spec specs[17] = {
+  const Spec specs[19] = {
       {},
-      {"New", "New Game", mFile(1)},
-      {"Select", "Select Game", mFile(2)},
-      {"Restart", "Restart Game", mFile(4)},
+      {"New", "New Game", mFile(kNewGame)},
+      {"Select", "Select Game", mFile(kSelectGame)},
+      {"Restart", "Restart Game", mFile(kRestartGame)},
       {},
-      {"Autoplay", "Autoplay", mGame(4)},
+      {"Autoplay", "Autoplay", mGame(kAutoplay)},
       {},
-      {"Undo", "Undo", mGame(1)},
-      {"Redo", "Redo", mGame(2)},
+      {"Undo", "Undo", mGame(kUndo)},
+      {"Redo", "Redo", mGame(kRedo)},
       {},
-      {"Back", "Replay Back", mReplay(2)},
-      {"ReplayStop", "Replay Stop", mReplay(6)},
-      {"Forward", "Replay Forward", mReplay(1)},
+      {"Back", "Replay Back", mReplay(kBack)},
+      {"ReplayStop", "Replay Stop", mReplay(kStop)},
+      {"Forward", "Replay Forward", mReplay(kForward)},
       {},
-      {"Statistics", "Statistics", mStat(1)},
+      {"Statistics", "Statistics", mStat(kGameStatistics)},
       {},
-      {"Help", "Help", mHelp(1)},
+      {"Help", "Help", mHelp(kRules)},
+      {},
+      {"Hint", "Hint (H)", mGame(kHint)},
   };
-  for (int n = 1; n <= 16; ++n) {
+  for (int n = 1; n <= kHintButton; ++n) {
     const Spec& s = specs[n];
     if (!s.key) {
       mButtons[static_cast<std::size_t>(n)] = mToolbar->addSeparator();
@@ -263,40 +298,32 @@ void frmMain::BuildToolbar() {
     connect(b, &QAction::triggered, command, [command] { command->trigger(); });
     mButtons[static_cast<std::size_t>(n)] = b;
   }
-  Button(5)->setCheckable(true);
+  Button(kAutoplayButton)->setCheckable(true);
 }
 
 void frmMain::StartServices() {
-  mGames = std::make_unique<cGames>();
-  mArray = std::make_unique<cArray>(*mGames, *mTable);
-  mScoreSvc = std::make_unique<cScore>(mData);
-  mCustom = std::make_unique<cCustom>(*mGames, std::filesystem::path(mData.AppDir().toStdString()));
-  mCounter = std::make_unique<mCounters>(mData, *mArray);
-  mLife = std::make_unique<lumbra::mGame>(mData, *mCustom, *mArray, *mScoreSvc, *mTable, *mCounter);
-  QDir().mkpath(mData.AppDir());
-  mCustom->Init();
-  const auto names = mCustom->AllNames();
-  mData.SetTotalGames(static_cast<int16_t>(names.size()));
-  for (std::size_t i = 0; i < names.size(); ++i)
-    mData.SetGame(static_cast<int>(i + 1), QString::fromStdString(names[i]));
-  mData.SetSesStartTime(QDateTime::currentDateTime());
-  mTable->CreateSprites(*mArray);
+  mServices.Start();
+  mServices.Attach(*mCardTable, *this);
+  mCardTable->CreateSprites(Table());
   FillRecent();
   Layout();
   SetBG();
-  mData.EnsureFirstPlayer();
-
   mSound = std::make_unique<cSound>(mData);
-  mTable->Sound = [this](const QString& name) { mSound->PlaySound(name); };
-  mTable->Won = [this] { GameWon(); };
-  mTable->Caption = [this](const QString& caption) { setWindowTitle(caption); };
-  mTable->Recent = [this] { FillRecent(); };
   // A card pressed during a replay takes the game back from it: the
   // player's move is recorded like any other and the replay ends there.
-  mTable->Pressed = [this] { StopReplay(); };
+  connect(mCardTable, &CardTable::Pressed, this, &frmMain::StopReplay);
 }
 
-void frmMain::SetBG() { mTable->SetBG(); }
+void frmMain::SetBG() { mCardTable->SetBG(); }
+
+void frmMain::LetEventsRun() {
+  mCardTable->RepaintNow();
+  QApplication::processEvents();
+}
+
+void frmMain::OnPlaySound(const QString& name) {
+  if (mSound) mSound->PlaySound(name);
+}
 
 void frmMain::ShutDown() {
   if (mShutDown) return;
@@ -307,19 +334,27 @@ void frmMain::ShutDown() {
   if (mHelpWindow) mHelpWindow->close();
   // No answer of the solver may reach a table that is going away.
   mSolver.reset();
-  // The sprites read the table model's records: they go first.
-  delete mTable;
-  mTable = nullptr;
-  mLife.reset();
-  mCounter.reset();
-  mCustom.reset();
-  mScoreSvc.reset();
-  mArray.reset();
-  mGames.reset();
+  // The services outlive the window: nothing may call back into it.
+  mServices.Detach();
+  delete mCardTable;
+  mCardTable = nullptr;
   mSound.reset();
 }
 
 // ---- Layout ---------------------------------------------------------------
+
+QSize frmMain::FirstSize() const {
+  const QSize chrome(4, menuBar()->sizeHint().height() + kToolbarBand / kTwipsPerPixel +
+                            (mSolver ? mSolver->LineHeight() : 0));
+  const QSize fixed = CardTable::FixedSize() + chrome;
+  const QScreen* where = screen();
+  if (!where) return fixed;
+  // Room for the window's frame and the desktop's panels around it.
+  const QSize room = where->availableGeometry().size() * 0.9;
+  if (mData.FitTable() == 0) return fixed.boundedTo(room);
+  const qreal scale = CardTable::FitScale(room - chrome, 1.0);
+  return CardTable::FixedSize() * scale + chrome;
+}
 
 void frmMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
@@ -338,35 +373,40 @@ void frmMain::paintEvent(QPaintEvent* event) {
 }
 
 void frmMain::Layout() {
-  if (!mTable) return;
+  if (!mCardTable) return;
   QWidget* inner = centralWidget();
   const int band = kToolbarBand * mData.ShowToolbar();
   const int bandPx = qRound(band / double(kTwipsPerPixel));
   mToolbar->setVisible(mData.ShowToolbar() != 0);
   mToolbar->setGeometry(0, 0, inner->width(), bandPx);
   if (!isMinimized()) mPicMain->setGeometry(0, bandPx, inner->width(), qMax(0, inner->height() - bandPx));
-  // The table keeps its size, hangs from the top and is centred across.
+  mCardTable->SetFit(mData.FitTable() != 0);
+  if (mCardTable->Fit()) {
+    mCardTable->setGeometry(mPicMain->rect());
+    return;
+  }
+  // The fixed table keeps its size, hangs from the top and is centred across.
   const double leftTwips = (mPicMain->width() * double(kTwipsPerPixel) - kTableWidth) / 2 - 20;
-  mTable->move(qRound(leftTwips / kTwipsPerPixel), 0);
+  mCardTable->move(qRound(leftTwips / kTwipsPerPixel), 0);
 }
 
 // ---- States -----------------------------------------------------------------
 
 void frmMain::UpdateStates() {
-  if (!mArray) return;
-  if (mSolver) mSolver->Refresh(mData.GameRunning() && !ReplayRunning() && !mDealing && !mArray->Dealing());
-  const cTrans& journal = mArray->Journal();
+  if (mShutDown) return;
+  if (mSolver) mSolver->Refresh(mData.GameRunning() && !ReplayRunning() && !mDealing && !Table().Dealing());
+  const cTrans& journal = Table().Journal();
   StateInputs now{.running = mData.GameRunning(),
                   .replay = ReplayRunning(),
                   .dealing = mDealing,
                   .undo = journal.UndoPossible(),
                   .redo = journal.RedoPossible(),
-                  .stopOffered = mReplay(6)->isEnabled(),
-                  .disAutoPlay = mGames->DisAutoPlay(),
+                  .stopOffered = mReplay(kStop)->isEnabled(),
+                  .disAutoPlay = mServices.games.DisAutoPlay(),
                   .storeRevision = mData.Revision(),
-                  .autoplayChecked = mGame(4)->isChecked(),
-                  .autoplayButtonChecked = Button(5)->isChecked(),
-                  .toolbarChecked = mGame(9)->isChecked()};
+                  .autoplayChecked = mGame(kAutoplay)->isChecked(),
+                  .autoplayButtonChecked = Button(kAutoplayButton)->isChecked(),
+                  .toolbarChecked = mGame(kViewToolbar)->isChecked()};
   if (mShownStates && now == *mShownStates) return;
   if (!mShownStates || mShownStates->storeRevision != now.storeRevision) {
     mAutoplayOn = mData.Autoplay() != 0;
@@ -376,42 +416,44 @@ void frmMain::UpdateStates() {
 
   const bool running = now.running;
   const bool replay = now.replay;
-  mGame(9)->setChecked(mToolbarOn);
-  for (QAction* a : {mFile(4), mFile(5), mFav(1), mTools(5)}) a->setEnabled(running && !mDealing);
-  mGame(4)->setChecked(mAutoplayOn);
-  mGame(4)->setEnabled(~now.disAutoPlay != 0);
+  mGame(kViewToolbar)->setChecked(mToolbarOn);
+  for (QAction* a : {mFile(kRestartGame), mFile(kCloseGame), mFav(kAddFavorite), mTools(kHistory)})
+    a->setEnabled(running && !mDealing);
+  mGame(kAutoplay)->setChecked(mAutoplayOn);
+  mGame(kAutoplay)->setEnabled(~now.disAutoPlay != 0);
   const bool steps = running && !replay && !mDealing;
-  mGame(1)->setEnabled(steps && now.undo);
-  mGame(6)->setEnabled(steps && now.undo);
-  mGame(2)->setEnabled(steps && now.redo);
-  mGame(7)->setEnabled(steps && now.redo);
-  mReplay(1)->setEnabled(steps && now.redo);
-  mReplay(2)->setEnabled(steps && now.undo);
-  mReplay(4)->setEnabled(steps && (now.undo || now.redo));
-  mFile(1)->setEnabled(!mDealing);
+  mGame(kUndo)->setEnabled(steps && now.undo);
+  mGame(kUndoAll)->setEnabled(steps && now.undo);
+  mGame(kRedo)->setEnabled(steps && now.redo);
+  mGame(kRedoAll)->setEnabled(steps && now.redo);
+  mReplay(kForward)->setEnabled(steps && now.redo);
+  mReplay(kBack)->setEnabled(steps && now.undo);
+  mReplay(kReplayAll)->setEnabled(steps && (now.undo || now.redo));
+  mFile(kNewGame)->setEnabled(!mDealing);
   for (int n = 1; n <= 5; ++n) mRecent(n)->setEnabled(!mDealing);
 
-  Button(1)->setEnabled(mFile(1)->isEnabled());
-  Button(3)->setEnabled(mFile(4)->isEnabled());
-  Button(7)->setEnabled(mGame(1)->isEnabled());
-  Button(8)->setEnabled(mGame(2)->isEnabled());
-  Button(10)->setEnabled(mReplay(2)->isEnabled());
-  Button(11)->setEnabled(mReplay(6)->isEnabled());
-  Button(12)->setEnabled(mReplay(1)->isEnabled());
-  Button(5)->setEnabled(mGame(4)->isEnabled());
-  Button(5)->setChecked(mAutoplayOn);
+  Button(kNewButton)->setEnabled(mFile(kNewGame)->isEnabled());
+  Button(kRestartButton)->setEnabled(mFile(kRestartGame)->isEnabled());
+  Button(kUndoButton)->setEnabled(mGame(kUndo)->isEnabled());
+  Button(kRedoButton)->setEnabled(mGame(kRedo)->isEnabled());
+  Button(kBackButton)->setEnabled(mReplay(kBack)->isEnabled());
+  Button(kStopButton)->setEnabled(mReplay(kStop)->isEnabled());
+  Button(kForwardButton)->setEnabled(mReplay(kForward)->isEnabled());
+  Button(kAutoplayButton)->setEnabled(mGame(kAutoplay)->isEnabled());
+  Button(kAutoplayButton)->setChecked(mAutoplayOn);
 
   // No other game starts and no window opens while the cards are dealt.
-  for (QAction* a : {mFile(2), mFile(7), mFav(2), mFav(4), mStat(1), mStat(2), mStat(4), mStat(6), mTools(1),
-                     mTools(3), mTools(7)})
+  for (QAction* a : {mFile(kSelectGame), mFile(kSelectNumber), mFav(kOrganizeFavorites), mFav(kPlayFavorite),
+                     mStat(kGameStatistics), mStat(kSessionStatistics), mStat(kHighScores), mStat(kLogStatistics),
+                     mTools(kCustomize), mTools(kPlayers), mTools(kGameWizard)})
     a->setEnabled(!mDealing);
-  Button(2)->setEnabled(mFile(2)->isEnabled());
-  Button(14)->setEnabled(mStat(1)->isEnabled());
+  Button(kSelectButton)->setEnabled(mFile(kSelectGame)->isEnabled());
+  Button(kStatisticsButton)->setEnabled(mStat(kGameStatistics)->isEnabled());
 
   // Taken again after the changes: the check marks now follow the store.
-  now.autoplayChecked = mGame(4)->isChecked();
-  now.autoplayButtonChecked = Button(5)->isChecked();
-  now.toolbarChecked = mGame(9)->isChecked();
+  now.autoplayChecked = mGame(kAutoplay)->isChecked();
+  now.autoplayButtonChecked = Button(kAutoplayButton)->isChecked();
+  now.toolbarChecked = mGame(kViewToolbar)->isChecked();
   mShownStates = now;
 }
 
@@ -427,8 +469,8 @@ void frmMain::FillRecent() {
 }
 
 void frmMain::ClockTick() {
-  if (!mArray) return;
-  const ClockDisplay d = mCounter->ClockTick();
+  if (mShutDown) return;
+  const ClockDisplay d = mServices.counters.ClockTick();
   mScore()->setText(d.Score);
   mTime()->setText(d.Time);
   mMoves()->setText(d.Moves);
@@ -436,7 +478,7 @@ void frmMain::ClockTick() {
 
 // ---- Lifecycle --------------------------------------------------------------
 
-bool frmMain::MayChangeGame() const { return mLife && !mArray->Dealing(); }
+bool frmMain::MayChangeGame() const { return !mShutDown && !mServices.table.Dealing(); }
 
 void frmMain::Report(const QString& message) {
   if (!message.isEmpty()) QMessageBox::warning(this, mData.ProdName(), message);
@@ -447,7 +489,7 @@ bool frmMain::NewGame(const QString& gName, const DealNumber& gameNo, const QStr
   StopReplay();
   mDealing = true;
   UpdateStates();
-  const GameAction a = mLife->NewGame(gName, gameNo, player);
+  const GameAction a = mServices.life.NewGame(gName, gameNo, player);
   mDealing = false;
   if (mCloseAfterDeal) {
     // The window was closed while the cards were dealt: clearing the table
@@ -464,14 +506,14 @@ bool frmMain::NewGame(const QString& gName, const DealNumber& gameNo, const QStr
 void frmMain::EndGame(int won) {
   if (!MayChangeGame()) return;
   StopReplay();
-  const GameAction a = mLife->EndGame(static_cast<int16_t>(won));
+  const GameAction a = mServices.life.EndGame(static_cast<int16_t>(won));
   Report(a.Message);
 }
 
 // ---- Commands ---------------------------------------------------------------
 
 void frmMain::NewGameCommand() {
-  if (mSolver && MayChangeGame() && mSolver->NewWinnableGame(mData.LastGName())) return;
+  if (mSolver && !Table().Dealing() && mSolver->NewWinnableGame(mData.LastGName())) return;
   NewGame(mData.LastGName(), RandomGameNumber(mData.RangeIndex()));
 }
 
@@ -490,40 +532,52 @@ void frmMain::PlayRecent(int n) {
 }
 
 void frmMain::Undo() {
-  if (!mGame(1)->isEnabled()) return;
+  if (!mGame(kUndo)->isEnabled()) return;
   int16_t speed = mData.UndoSpeed();
-  mArray->Journal().Undo(speed);
+  Table().Journal().Undo(speed);
   UpdateStates();
 }
 
 void frmMain::Redo() {
-  if (!mGame(2)->isEnabled()) return;
+  if (!mGame(kRedo)->isEnabled()) return;
   int16_t speed = mData.UndoSpeed();
-  mArray->Journal().Redo(speed);
+  Table().Journal().Redo(speed);
   UpdateStates();
 }
 
 void frmMain::UndoAll() {
-  if (!mGame(6)->isEnabled()) return;
+  if (!mGame(kUndoAll)->isEnabled()) return;
   int16_t speed = mData.UndoallSpeed();
-  mArray->Journal().UndoAll(speed);
+  Table().Journal().UndoAll(speed);
   UpdateStates();
 }
 
 void frmMain::UndoTo(int32_t step) {
-  if (!mGame(6)->isEnabled()) return;
+  if (!mGame(kUndoAll)->isEnabled()) return;
   int16_t speed = mData.UndoallSpeed();
-  cTrans& journal = mArray->Journal();
-  const uint64_t epoch = mArray->Epoch();
-  while (journal.GetTransID() > step && mArray->Epoch() == epoch && journal.Undo(speed)) {
+  cTrans& journal = Table().Journal();
+  const uint64_t epoch = Table().Epoch();
+  while (journal.GetTransID() > step && Table().Epoch() == epoch && journal.Undo(speed)) {
   }
   UpdateStates();
 }
 
+void frmMain::Hint() {
+  if (mSolver) mSolver->Hint();
+}
+
+void frmMain::ToggleVerdict() {
+  if (mSolver) mSolver->ToggleVerdict();
+}
+
+void frmMain::UndoToWinnable() {
+  if (mSolver) mSolver->UndoToWinnable();
+}
+
 void frmMain::RedoAll() {
-  if (!mGame(7)->isEnabled()) return;
+  if (!mGame(kRedoAll)->isEnabled()) return;
   int16_t speed = mData.UndoallSpeed();
-  mArray->Journal().RedoAll(speed);
+  Table().Journal().RedoAll(speed);
   UpdateStates();
 }
 
@@ -532,7 +586,7 @@ void frmMain::ToggleAutoplay() {
     mData.SetAutoplay(0);
   } else {
     mData.SetAutoplay(1);
-    if (mData.GameRunning() && !mDealing) mArray->AfterMove();
+    if (mData.GameRunning() && !mDealing) Table().AfterMove();
   }
   UpdateStates();
 }
@@ -544,54 +598,54 @@ void frmMain::ToggleToolbar() {
 }
 
 void frmMain::ReplayForward() {
-  if (!mReplay(1)->isEnabled()) return;
+  if (!mReplay(kForward)->isEnabled()) return;
   StartReplay(tmrForward);
 }
 
 void frmMain::ReplayBack() {
-  if (!mReplay(2)->isEnabled()) return;
+  if (!mReplay(kBack)->isEnabled()) return;
   StartReplay(tmrBackward);
 }
 
 void frmMain::ReplayAll() {
-  if (!mReplay(4)->isEnabled()) return;
-  int16_t speed = 1;
-  mArray->Journal().UndoAll(speed);
+  if (!mReplay(kReplayAll)->isEnabled()) return;
+  int16_t speed = kReplayAllSteps;
+  Table().Journal().UndoAll(speed);
   StartReplay(tmrForward);
 }
 
 void frmMain::StartReplay(QTimer& timer) {
   timer.start();
   // The first step comes half a second later; Stop is offered at once.
-  mReplay(6)->setEnabled(true);
+  mReplay(kStop)->setEnabled(true);
   UpdateStates();
 }
 
 void frmMain::StopReplay() {
-  mReplay(6)->setEnabled(false);
+  mReplay(kStop)->setEnabled(false);
   tmrForward.stop();
   tmrBackward.stop();
 }
 
 void frmMain::ForwardTick() {
   tmrBackward.stop();
-  mReplay(6)->setEnabled(true);
+  mReplay(kStop)->setEnabled(true);
   int16_t speed = mData.ReplaySpeed();
-  if (!mData.GameRunning() || !mArray->Journal().Redo(speed)) StopReplay();
+  if (!mData.GameRunning() || !Table().Journal().Redo(speed)) StopReplay();
   UpdateStates();
 }
 
 void frmMain::BackwardTick() {
   tmrForward.stop();
-  mReplay(6)->setEnabled(true);
+  mReplay(kStop)->setEnabled(true);
   int16_t speed = mData.ReplaySpeed();
-  if (!mData.GameRunning() || !mArray->Journal().Undo(speed)) StopReplay();
+  if (!mData.GameRunning() || !Table().Journal().Undo(speed)) StopReplay();
   UpdateStates();
 }
 
 void frmMain::AddToFavorites() {
   if (!mData.GameRunning()) return;
-  const RecordResult r = mScoreSvc->AddFav(mData.CurGName(), mData.CurGNo());
+  const RecordResult r = mServices.score.AddFav(mData.CurGName(), mData.CurGNo());
   if (!r) return Report(r.Message);
   QMessageBox::information(this, mData.ProdName(),
                            QStringLiteral("Game <%1> Successfully Added to Favorites Under <%2> Folder")
@@ -599,12 +653,12 @@ void frmMain::AddToFavorites() {
 }
 
 DialogContext frmMain::Context() {
-  return DialogContext{mData, *mCustom, *mScoreSvc,
+  return DialogContext{mData, mServices.custom, mServices.score,
                        [this](const QString& gName, const DealNumber& gameNo, const QString& player) {
                          return NewGame(gName, gameNo, player);
                        },
                        [this] {
-                         mTable->ApplyDeck();
+                         mCardTable->ApplyDeck();
                          SetBG();
                          Layout();
                        },
@@ -620,7 +674,7 @@ void frmMain::ShowSelection() {
 
 void frmMain::ShowHistory() {
   if (!mData.GameRunning()) return;
-  frmHistory dlg(mArray->Journal(), this);
+  frmHistory dlg(Table().Journal(), this);
   if (const auto turn = mSolver ? mSolver->PointOfNoReturn() : std::nullopt)
     dlg.MarkPointOfNoReturn(turn->winnable, turn->lost);
   dlg.exec();
@@ -642,8 +696,8 @@ void frmMain::ShowHelp() {
   const QString g = mData.CurGName();
   // A custom game's file may have gone since the game began: its rules
   // cannot be shown then, and the rules last read are another game's.
-  if (mCustom->InitGame(g.toStdString()) != LoadResult::Ok) return ShowContents();
-  mHelpWindow->ShowRules(mData.GetGameID(g), g, mCustom->Rules());
+  if (mServices.custom.InitGame(g.toStdString()) != LoadResult::Ok) return ShowContents();
+  mHelpWindow->ShowRules(mData.GetGameID(g), g, mServices.custom.Rules());
 }
 
 void frmMain::GameWon() {
@@ -653,7 +707,7 @@ void frmMain::GameWon() {
   // The game is recorded first, and the dialog shows the very figures the
   // record took: ending the game brings the counters up to this moment
   // once, and with no game running the clock leaves them alone.
-  mTable->PlaySound("Win");
+  PlaySound("Win");
   EndGame(1);
   FinishValues v;
   v.GameName = mData.CurGName();
@@ -664,14 +718,14 @@ void frmMain::GameWon() {
   v.Moves = mData.CurMoves();
   v.Score = mData.CurScore();
   frmFinish dlg(v, this);
-  dlg.SetStatistics([this, &dlg] { frmGameStat(mData, *mScoreSvc, &dlg).exec(); });
-  dlg.SetHighScore([this, &dlg] { frmHighScore(mData, *mScoreSvc, &dlg).exec(); });
+  dlg.SetStatistics([this, &dlg] { frmGameStat(mData, mServices.score, &dlg).exec(); });
+  dlg.SetHighScore([this, &dlg] { frmHighScore(mData, mServices.score, &dlg).exec(); });
   dlg.exec();
   mWonOpen = false;
   switch (dlg.Chosen()) {
     case frmFinish::Next::NewGame: NewGameCommand(); break;
     case frmFinish::Next::Restart: NewGame(v.GameName, mData.CurGNo()); break;
-    case frmFinish::Next::SelectGame: mFile(2)->trigger(); break;
+    case frmFinish::Next::SelectGame: mFile(kSelectGame)->trigger(); break;
     case frmFinish::Next::Close: break;
   }
   UpdateStates();
@@ -679,7 +733,7 @@ void frmMain::GameWon() {
 
 void frmMain::Exit() {
   mExiting = true;
-  if (mArray && mArray->Dealing()) mArray->ClearTable();  // stops the deal in progress
+  if (Table().Dealing()) Table().ClearTable();  // stops the deal in progress
   QApplication::exit(0);
 }
 
@@ -692,10 +746,10 @@ bool frmMain::event(QEvent* event) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-  if (mArray && mArray->Dealing()) {
+  if (Table().Dealing()) {
     // The deal is still on the stack: stop it, and close once it has returned.
     mCloseAfterDeal = true;
-    mArray->ClearTable();
+    Table().ClearTable();
     event->ignore();
     return;
   }

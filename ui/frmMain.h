@@ -10,9 +10,8 @@
 
 #include "DealNumber.h"
 #include "DialogContext.h"
-#include "cArray.h"
-#include "cCustom.h"
-#include "cGames.h"
+#include "GameHost.h"
+#include "Services.h"
 
 class QToolBar;
 
@@ -21,16 +20,67 @@ namespace lumbra {
 class CardTable;
 class HelpWindow;
 class SolverControls;
-class cData;
-class cScore;
 class cSound;
-class mCounters;
-class mGame;
 
-class frmMain : public QMainWindow {
+// The menus of the menu bar, in order.
+enum class Menu { File, Game, Replay, Fav, Stat, Tools, Help };
+constexpr int kMenus = 7;
+
+// Each item's number within its menu (1-based, separators counted): the
+// menu table in frmMain.cpp lays them out, the states and the toolbar refer
+// to them by these names.
+namespace item {
+enum File : int {
+  kNewGame = 1,
+  kSelectGame = 2,
+  kRestartGame = 4,
+  kCloseGame = 5,
+  kSelectNumber = 7,
+  kRecentGames = 9,
+  kExit = 11
+};
+enum Game : int {
+  kUndo = 1,
+  kRedo = 2,
+  kAutoplay = 4,
+  kUndoAll = 6,
+  kRedoAll = 7,
+  kViewToolbar = 9,
+  kShowVerdict = 10,
+  kHint = 12,
+  kUndoToWinnable = 13
+};
+enum Replay : int { kForward = 1, kBack = 2, kReplayAll = 4, kStop = 6 };
+enum Fav : int { kAddFavorite = 1, kOrganizeFavorites = 2, kPlayFavorite = 4 };
+enum Stat : int { kGameStatistics = 1, kSessionStatistics = 2, kHighScores = 4, kLogStatistics = 6 };
+enum Tools : int { kCustomize = 1, kPlayers = 3, kHistory = 5, kGameWizard = 7 };
+enum Help : int { kRules = 1, kContents = 2, kAbout = 4 };
+}  // namespace item
+
+// Toolbar buttons 1 to 18, separators counted.
+enum ToolButton : int {
+  kNewButton = 1,
+  kSelectButton = 2,
+  kRestartButton = 3,
+  kAutoplayButton = 5,
+  kUndoButton = 7,
+  kRedoButton = 8,
+  kBackButton = 10,
+  kStopButton = 11,
+  kForwardButton = 12,
+  kStatisticsButton = 14,
+  kHelpButton = 16,
+  kHintButton = 18
+};
+
+// The window owns play: it is the engine's play host, so a sound, the deal
+// letting events run, a won game, a new caption and the recent games come
+// here in one hop. The card table shows the sprites.
+class frmMain : public QMainWindow, public GameHost {
   Q_OBJECT
  public:
-  explicit frmMain(cData& data, QWidget* parent = nullptr);
+  // The services are main's (or a test's); they must outlive the window.
+  explicit frmMain(Services& services, QWidget* parent = nullptr);
   ~frmMain() override;
 
   // The commands of the menus and the toolbar.
@@ -44,12 +94,29 @@ class frmMain : public QMainWindow {
   void RedoAll();
   void ToggleAutoplay();
   void ToggleToolbar();
+  void ShowSelectGame();
+  void ShowSelectNumber();
+  void ShowOrganizeFavorites();
+  void ShowPlayFavorites();
+  void ShowGameStatistics();
+  void ShowSessionStatistics();
+  void ShowHighScores();
+  void ShowLogStatistics();
+  void ShowCustomize();
+  void ShowPlayers();
+  void ShowGameWizard();
   void ReplayForward();
   void ReplayBack();
   void ReplayAll();
   void StopReplay();
   void AddToFavorites();
   void ShowHistory();
+  // The solver's commands (see SolverControls).
+  void Hint();
+  void ToggleVerdict();
+  void UndoToWinnable();
+  // Undoes step by step, as Undo All does, until the journal stands at step.
+  void UndoTo(int32_t step);
   // The game-selection window that start-up opens over the main window.
   void ShowSelection();
   DialogContext Context();
@@ -70,38 +137,50 @@ class frmMain : public QMainWindow {
   // The clock's work (tmrTime).
   void ClockTick();
   void Layout();
+  // The window's first size: the table as large as the screen's free
+  // area comfortably holds (or the fixed table, where it fits).
+  QSize FirstSize() const;
 
-  CardTable* PicBack() const { return mTable; }
+  CardTable* PicBack() const { return mCardTable; }
   // Hint, verdict, point of no return and winnable deals.
   SolverControls* Solver() const { return mSolver.get(); }
-  // Undoes step by step, as Undo All does, until the journal stands at step.
-  void UndoTo(int32_t step);
   QWidget* PicMain() const { return mPicMain; }
   QToolBar* Toolbar1() const { return mToolbar; }
-  cArray& Table() { return *mArray; }
+  cArray& Table() { return mServices.table; }
   cData& Data() { return mData; }
-  cScore& Score() { return *mScoreSvc; }
+  cScore& Score() { return mServices.score; }
   bool Dealing() const { return mDealing; }
   bool ReplayRunning() const { return tmrForward.isActive() || tmrBackward.isActive(); }
 
   // Menu items by menu and number, as the menus list them (1-based).
-  QAction* mFile(int n) const { return mFileItems[static_cast<std::size_t>(n)]; }
-  QAction* mGame(int n) const { return mGameItems[static_cast<std::size_t>(n)]; }
-  QAction* mReplay(int n) const { return mReplayItems[static_cast<std::size_t>(n)]; }
-  QAction* mFav(int n) const { return mFavItems[static_cast<std::size_t>(n)]; }
-  QAction* mStat(int n) const { return mStatItems[static_cast<std::size_t>(n)]; }
-  QAction* mTools(int n) const { return mToolsItems[static_cast<std::size_t>(n)]; }
-  QAction* mHelp(int n) const { return mHelpItems[static_cast<std::size_t>(n)]; }
+  QAction* MenuItem(Menu menu, int n) const {
+    return mItems[static_cast<std::size_t>(menu)][static_cast<std::size_t>(n)];
+  }
+  QAction* mFile(int n) const { return MenuItem(Menu::File, n); }
+  QAction* mGame(int n) const { return MenuItem(Menu::Game, n); }
+  QAction* mReplay(int n) const { return MenuItem(Menu::Replay, n); }
+  QAction* mFav(int n) const { return MenuItem(Menu::Fav, n); }
+  QAction* mStat(int n) const { return MenuItem(Menu::Stat, n); }
+  QAction* mTools(int n) const { return MenuItem(Menu::Tools, n); }
+  QAction* mHelp(int n) const { return MenuItem(Menu::Help, n); }
   QAction* mRecent(int n) const { return mRecentItems[static_cast<std::size_t>(n)]; }
   QAction* mScore() const { return mDisplays[0]; }
   QAction* mTime() const { return mDisplays[1]; }
   QAction* mMoves() const { return mDisplays[2]; }
-  // Toolbar button 1 to 16 (separators included).
+  // Toolbar button 1 to 18 (separators included).
   QAction* Button(int n) const { return mButtons[static_cast<std::size_t>(n)]; }
 
   QTimer tmrMain, tmrTime, tmrForward, tmrBackward;
 
+  // GameHost: what play announces.
+  void LetEventsRun() override;
+  // Every card is on the foundations: the game-won dialog and what follows.
+  void GameWon() override;
+  void RecentGamesChanged() override { FillRecent(); }
+  void CaptionChanged(const QString& caption) override { setWindowTitle(caption); }
+
  protected:
+  void OnPlaySound(const QString& name) override;
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -113,7 +192,10 @@ class frmMain : public QMainWindow {
   void StartServices();
   void ShutDown();
   void FillRecent();
-  void GameWon();
+  // Opens the dialog make() builds, modal over the window, unless the
+  // cards are being dealt.
+  template <class Make>
+  void OpenModal(Make make);
   void StartReplay(QTimer& timer);
   void ForwardTick();
   void BackwardTick();
@@ -121,31 +203,19 @@ class frmMain : public QMainWindow {
   void SetBG();
   void Report(const QString& message);
 
+  Services& mServices;
   cData& mData;
   QWidget* mPicMain = nullptr;
-  CardTable* mTable = nullptr;
+  CardTable* mCardTable = nullptr;
   QToolBar* mToolbar = nullptr;
   HelpWindow* mHelpWindow = nullptr;
-
-  std::unique_ptr<cGames> mGames;
-  std::unique_ptr<cArray> mArray;
-  std::unique_ptr<cScore> mScoreSvc;
-  std::unique_ptr<cCustom> mCustom;
-  std::unique_ptr<mCounters> mCounter;
   std::unique_ptr<cSound> mSound;
-  std::unique_ptr<lumbra::mGame> mLife;
   std::unique_ptr<SolverControls> mSolver;
 
-  std::array<QAction*, 12> mFileItems{};
-  std::array<QAction*, 10> mGameItems{};
-  std::array<QAction*, 7> mReplayItems{};
-  std::array<QAction*, 5> mFavItems{};
-  std::array<QAction*, 7> mStatItems{};
-  std::array<QAction*, 8> mToolsItems{};
-  std::array<QAction*, 5> mHelpItems{};
+  std::array<std::array<QAction*, 14>, kMenus> mItems{};
   std::array<QAction*, 6> mRecentItems{};
   std::array<QAction*, 3> mDisplays{};
-  std::array<QAction*, 17> mButtons{};
+  std::array<QAction*, 19> mButtons{};
 
   // Everything the menu and toolbar states are worked out from. The refresh
   // runs ten times a second; while none of this changes it does nothing.

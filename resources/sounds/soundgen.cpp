@@ -172,8 +172,8 @@ int main(int argc, char** argv) {
   const struct {
     const char* name;
     Clip (*make)();
-  } clips[] = {{"start", Start}, {"cardup", CardUp}, {"carddown", CardDown},
-               {"autoplay", AutoPlay}, {"undo", Undo}, {"win", Win}};
+  } clips[] = {{"start", Start},       {"cardup", CardUp}, {"carddown", CardDown},
+               {"autoplay", AutoPlay}, {"undo", Undo},     {"win", Win}};
   for (const auto& c : clips) {
     const std::string path = dir + "/" + c.name + ".wav";
     if (!Write(path, c.make())) {

@@ -14,6 +14,7 @@
 #include "CardBacks.h"
 #include "CardFaces.h"
 #include "PileMarkers.h"
+#include "ProductArt.h"
 #include "SuitShapes.h"
 #include "TempStore.h"
 #include "ToolIcons.h"
@@ -127,12 +128,10 @@ class ArtworkTest : public QObject {
     QTest::addColumn<QSize>("tile");
     QTest::addColumn<QSize>("surface");
     QTest::addColumn<QList<QPoint>>("expected");
-    QTest::newRow("last column cut") << QSize(100, 80) << QSize(250, 50)
-                                     << QList<QPoint>{{0, 0}, {100, 0}, {200, 0}};
+    QTest::newRow("last column cut") << QSize(100, 80) << QSize(250, 50) << QList<QPoint>{{0, 0}, {100, 0}, {200, 0}};
     QTest::newRow("rows then columns") << QSize(100, 30) << QSize(150, 40)
                                        << QList<QPoint>{{0, 0}, {100, 0}, {0, 30}, {100, 30}};
-    QTest::newRow("edge reached exactly") << QSize(50, 50) << QSize(100, 0)
-                                          << QList<QPoint>{{0, 0}, {50, 0}, {100, 0}};
+    QTest::newRow("edge reached exactly") << QSize(50, 50) << QSize(100, 0) << QList<QPoint>{{0, 0}, {50, 0}, {100, 0}};
     QTest::newRow("empty tile") << QSize(0, 10) << QSize(100, 100) << QList<QPoint>{};
   }
   void tilePositions() {
@@ -304,6 +303,14 @@ class ArtworkTest : public QObject {
     QVERIFY(CardFace(14, kCardPixels, 1.0).cacheKey() != a.cacheKey());
   }
 
+  // The splash shows once a run; drawing it (at a ratio with no picture
+  // made at build time) must leave no copy behind for the rest of the game.
+  void splashLeavesNothingCached() {
+    ArtCache::Shared().Clear();
+    QVERIFY(!SplashPicture(1.5).isNull());
+    QCOMPARE(ArtCache::Shared().Count(), 0);
+  }
+
   // No two faces, backs or markers come out the same picture.
   void picturesAreDistinct() {
     QSet<QByteArray> seen;
@@ -336,8 +343,8 @@ class ArtworkTest : public QObject {
   }
 
   void toolIconsForEveryButton() {
-    for (const char* key : {"New", "Select", "Restart", "Autoplay", "Undo", "Redo", "Back", "ReplayStop",
-                            "Forward", "Statistics", "Help", "Highscore", "Close", "Hint"}) {
+    for (const char* key : {"New", "Select", "Restart", "Autoplay", "Undo", "Redo", "Back", "ReplayStop", "Forward",
+                            "Statistics", "Help", "Highscore", "Close", "Hint"}) {
       QVERIFY2(!ToolIcon(QLatin1String(key)).pixmap(24).isNull(), key);
     }
     QVERIFY(ToolIcon(QStringLiteral("Nothing")).isNull());
@@ -363,14 +370,38 @@ class ArtworkTest : public QObject {
     QTest::addColumn<QString>("switchKey");
     QTest::addColumn<QString>("stored");  // "" leaves the default
     QTest::addColumn<QString>("clip");    // "" is silence
-    QTest::newRow("start, default on") << "Start" << "" << "" << "Start";
-    QTest::newRow("card up, default off") << "CardUp" << "" << "" << "";
-    QTest::newRow("card up switched on") << "CardUp" << "SoundCardUp" << "-1" << "CardUp";
-    QTest::newRow("redo plays the undo clip") << "Redo" << "" << "" << "Undo";
-    QTest::newRow("redo off, undo on") << "Redo" << "SoundRedo" << "0" << "";
-    QTest::newRow("stored 1 reads as the default") << "Win" << "SoundWin" << "1" << "Win";
-    QTest::newRow("name case matters") << "win" << "" << "" << "";
-    QTest::newRow("unknown name") << "Shuffle" << "" << "" << "";
+    QTest::newRow("start, default on") << "Start"
+                                       << ""
+                                       << ""
+                                       << "Start";
+    QTest::newRow("card up, default off") << "CardUp"
+                                          << ""
+                                          << ""
+                                          << "";
+    QTest::newRow("card up switched on") << "CardUp"
+                                         << "SoundCardUp"
+                                         << "-1"
+                                         << "CardUp";
+    QTest::newRow("redo plays the undo clip") << "Redo"
+                                              << ""
+                                              << ""
+                                              << "Undo";
+    QTest::newRow("redo off, undo on") << "Redo"
+                                       << "SoundRedo"
+                                       << "0"
+                                       << "";
+    QTest::newRow("stored 1 reads as the default") << "Win"
+                                                   << "SoundWin"
+                                                   << "1"
+                                                   << "Win";
+    QTest::newRow("name case matters") << "win"
+                                       << ""
+                                       << ""
+                                       << "";
+    QTest::newRow("unknown name") << "Shuffle"
+                                  << ""
+                                  << ""
+                                  << "";
   }
   void playSoundFollowsTheSwitches() {
     QFETCH(QString, sound);

@@ -23,6 +23,7 @@
 #include "Ask.h"
 #include "GameDescriptionView.h"
 #include "PreviewSurface.h"
+#include "Services.h"
 #include "TempStore.h"
 #include "cCustom.h"
 #include "cData.h"
@@ -76,13 +77,13 @@ void WhenOpen(Act act) {
 class TestDialogs : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<cData> data;
-  std::unique_ptr<cGames> games;
-  std::unique_ptr<cCustom> custom;
-  std::unique_ptr<cScore> score;
+  std::unique_ptr<Services> services;
+  cData* data = nullptr;  // the services' own, by their short names
+  cCustom* custom = nullptr;
+  cScore* score = nullptr;
   QList<Started> started;
-  QStringList boxes;             // every message and question shown
-  std::deque<bool> answers;      // answers to the questions, Yes when empty
+  QStringList boxes;         // every message and question shown
+  std::deque<bool> answers;  // answers to the questions, Yes when empty
   int appearanceChanges = 0;
 
   DialogContext Ctx() {
@@ -121,14 +122,11 @@ class TestDialogs : public QObject {
   void init() {
     test::WipeStore();
     QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Lumbra").removeRecursively();
-    data = std::make_unique<cData>();
-    data->InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm"));
-    QDir().mkpath(Dir());
-    games = std::make_unique<cGames>();
-    custom = std::make_unique<cCustom>(*games, std::filesystem::path(Dir().toStdString()));
-    score = std::make_unique<cScore>(*data);
-    Reload();
-    data->EnsureFirstPlayer();
+    services = std::make_unique<Services>();
+    data = &services->data;
+    custom = &services->custom;
+    score = &services->score;
+    services->Start();
     started.clear();
     boxes.clear();
     answers.clear();
@@ -233,15 +231,14 @@ class TestDialogs : public QObject {
     Reload();
     const GameDescription mine = DescribeGame(*custom, QStringLiteral("Mine"));
     QVERIFY(mine.Readable);
-    const QStringList expected{
-        "Mine",
-        "No. of Tableau Piles : 6",
-        "Tableau Arranging Order : Down Alternate Color",
-        "Multi Card Arranging Order : Up Same Suit",
-        "Foundation Card Arranging Order : Up Regardless of Suit",
-        "Tableau Space Filling Card : Ace",
-        "Tableau Ace-King Wrapping : False",
-        "Number of Suits : Two Suit"};
+    const QStringList expected{"Mine",
+                               "No. of Tableau Piles : 6",
+                               "Tableau Arranging Order : Down Alternate Color",
+                               "Multi Card Arranging Order : Up Same Suit",
+                               "Foundation Card Arranging Order : Up Regardless of Suit",
+                               "Tableau Space Filling Card : Ace",
+                               "Tableau Ace-King Wrapping : False",
+                               "Number of Suits : Two Suit"};
     for (int i = 0; i < GameDescription::Count; ++i) QCOMPARE(mine.Lines[i], expected[i]);
 
     // A file that cannot be read must not show the rules of the last game read.
@@ -256,9 +253,12 @@ class TestDialogs : public QObject {
   void selectPreselects_data() {
     QTest::addColumn<QString>("last");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("nothing played yet") << "" << "Spider";
-    QTest::newRow("standard last game") << "Plaza" << "Plaza";
-    QTest::newRow("custom last game") << "Mine" << "Spider";
+    QTest::newRow("nothing played yet") << ""
+                                        << "Spider";
+    QTest::newRow("standard last game") << "Plaza"
+                                        << "Plaza";
+    QTest::newRow("custom last game") << "Mine"
+                                      << "Spider";
   }
   void selectPreselects() {
     QFETCH(QString, last);
@@ -294,6 +294,29 @@ class TestDialogs : public QObject {
     QCOMPARE(started[0].player, QStringLiteral("Bob"));
   }
 
+  // Coming back to the front, the selection window shows the roster as it
+  // is now and keeps the chosen player where that name is still there.
+  void selectFollowsTheRosterWhenItComesBack() {
+    data->AddPlayer(QStringLiteral("Bob"));
+    data->AddPlayer(QStringLiteral("Cy"));
+    frmSelect dlg(Ctx());
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    dlg.imcPlayer()->setCurrentIndex(dlg.imcPlayer()->findText(QStringLiteral("Cy")));
+    QWidget players;  // stands for the Players window in front meanwhile
+    players.show();
+    players.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&players));
+    QCOMPARE(data->RenamePlayer(QStringLiteral("Bob"), QStringLiteral("Robert")), QString());
+    players.close();
+    dlg.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QStringList offered;
+    for (int i = 0; i < dlg.imcPlayer()->count(); ++i) offered << dlg.imcPlayer()->itemText(i);
+    QCOMPARE(offered, (QStringList{"Player1", "Robert", "Cy"}));
+    QCOMPARE(dlg.imcPlayer()->currentText(), QStringLiteral("Cy"));
+  }
+
   // The selection window start-up opens does not wait, so the Players
   // window may change the roster under it: Play refuses a name no longer on
   // it, says so, and offers the roster as it is now.
@@ -309,8 +332,10 @@ class TestDialogs : public QObject {
     frmSelect dlg(Ctx());
     dlg.show();
     dlg.imcPlayer()->setCurrentIndex(dlg.imcPlayer()->findText(QStringLiteral("Bob")));
-    if (renamed) QCOMPARE(data->RenamePlayer(QStringLiteral("Bob"), QStringLiteral("Robert")), QString());
-    else QCOMPARE(data->DeletePlayer(QStringLiteral("Bob")), QString());
+    if (renamed)
+      QCOMPARE(data->RenamePlayer(QStringLiteral("Bob"), QStringLiteral("Robert")), QString());
+    else
+      QCOMPARE(data->DeletePlayer(QStringLiteral("Bob")), QString());
     dlg.cmdPlay()->click();
     QCOMPARE(boxes, QStringList{QStringLiteral(
                         "The player \"Bob\" is no longer in the list of players. Please choose a player again.")});
@@ -419,8 +444,7 @@ class TestDialogs : public QObject {
     QCOMPARE(data->TotalGames(), int16_t(6));
     QCOMPARE(data->GetGName(6), QStringLiteral("Beta"));
     QCOMPARE(dlg.ListView1()->currentItem()->text(), QStringLiteral("Beta"));
-    QCOMPARE(dlg.Description()->Label(GameDescription::HPiles)->text(),
-             QStringLiteral("No. of Tableau Piles : 6"));
+    QCOMPARE(dlg.Description()->Label(GameDescription::HPiles)->text(), QStringLiteral("No. of Tableau Piles : 6"));
 
     // The file is already gone: the list is rebuilt all the same.
     QFile::remove(Dir() + "Beta.gam");
@@ -553,11 +577,21 @@ class TestDialogs : public QObject {
     QTest::addColumn<QString>("oldName");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << "" << "Please Enter a Valid Name";
-    QTest::newRow("taken") << "" << "B" << "Player Exists !";
-    QTest::newRow("unchanged edit") << "B" << "B" << "Player Exists !";
-    QTest::newRow("file separator") << "" << "a/b" << "";
-    QTest::newRow("double quote") << "B" << "a\"b" << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "Please Enter a Valid Name";
+    QTest::newRow("taken") << ""
+                           << "B"
+                           << "Player Exists !";
+    QTest::newRow("unchanged edit") << "B"
+                                    << "B"
+                                    << "Player Exists !";
+    QTest::newRow("file separator") << ""
+                                    << "a/b"
+                                    << "";
+    QTest::newRow("double quote") << "B"
+                                  << "a\"b"
+                                  << "";
   }
   void nameDialogRefuses() {
     QFETCH(QString, oldName);
@@ -734,6 +768,13 @@ class TestDialogs : public QObject {
     frmOrgFav org(Ctx());
     QCOMPARE(org.lvFav()->topLevelItemCount(), 0);  // Spider shown, Scarab's favourite elsewhere
     org.TimerTick();
+    // It asks first: every game's favourites go, and No keeps them all.
+    answers = {false};
+    org.ClearFavorites();
+    QCOMPARE(boxes, QStringList{"Are you sure you want to clear the Favorites of all Games ?"});
+    QVERIFY(QFile::exists(score->FavPath()));
+    QCOMPARE(score->FavTop(), int16_t(1));
+    QCOMPARE(score->FavDeals(QStringLiteral("Scarab")).size(), 1);
     org.ClearFavorites();
     QVERIFY(!QFile::exists(score->FavPath()));
     QCOMPARE(score->FavTop(), int16_t(0));

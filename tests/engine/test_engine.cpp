@@ -65,6 +65,11 @@ class EngineTest : public QObject {
   void tableauWithoutPilesNeverDeals();
   void journalBeyond32700();
   void pointerPlay();
+  void bestPlace_data();
+  void bestPlace();
+  void keyboardPlay();
+  void keyboardFocusFollowsTheLayout_data();
+  void keyboardFocusFollowsTheLayout();
   void randomPlayer();
   void randomPlayerOnEveryRuleSet();
 };
@@ -169,7 +174,13 @@ void EngineTest::standardGameDefinition() {
   QCOMPARE(g.Cell(Stock).StartX, int16_t(532));
 
   // A multi-card rule of 0 means "use the tableau's own rule".
-  cCustom::Load(e.games, GameRules{9, 0, 0, 13, 10, 0, 2});
+  cCustom::Load(e.games, GameRules{.HomeOrder = kUpDownAnySuit,
+                                   .MultiOrder = kRunAsTableau,
+                                   .GoalOrder = kUpSameSuit,
+                                   .Space = kAnyCard,
+                                   .Piles = 10,
+                                   .Ak = 0,
+                                   .Suits = kFourSuits});
   QCOMPARE(e.games.MultiOrder(), 9);
 }
 
@@ -233,8 +244,8 @@ void EngineTest::catalogueListsFilesByName() {
   QVERIFY(e.custom.WriteGame("Alpha", {5, 3, 1, 13, 10, 1, 2}));
   QVERIFY(e.custom.WriteGame("Scarab", {9, 9, 9, 13, 6, 1, 0}));
   e.custom.Init();
-  const std::vector<std::string> expected{"Spider", "Spider Single Suit", "Spider Two Suit", "Scarab", "Plaza",
-                                          "Alpha", "Beta", "Scarab"};
+  const std::vector<std::string> expected{
+      "Spider", "Spider Single Suit", "Spider Two Suit", "Scarab", "Plaza", "Alpha", "Beta", "Scarab"};
   QCOMPARE(e.custom.AllNames(), expected);
   // The built-in rules win over a file of the same name.
   QCOMPARE(e.custom.SelectGame("Scarab"), LoadResult::Ok);
@@ -249,15 +260,18 @@ void EngineTest::pinnedDeals_data() {
   QTest::addColumn<QString>("deck");
   // These decks are what players' saved deal numbers mean: they must
   // never change.
-  QTest::newRow("1") << "1" 
-                          << "48 75 83 21 41 12 5 16 52 7 28 54 3 26 78 90 10 58 87 19 69 97 46 35 89 40 39 96 71 56 95 18 67 61 0 50 33 84 80 6 30 17 81 74 22 79 9 29 86 63 53 44 "
-                             "85 49 70 20 45 43 62 98 65 38 25 93 68 4 94 51 13 73 76 59 31 88 36 24 8 2 60 77 99 15 14 34 92 82 37 23 27 66 64 1 32 42 91 57 103 102 100 47 72 55 11 101";
-  QTest::newRow("815") << "815" 
-                          << "58 98 57 39 44 53 7 13 102 97 16 81 29 37 18 82 70 27 5 1 4 66 41 32 79 17 103 28 86 69 49 84 65 68 74 72 54 22 56 8 64 24 101 35 94 100 10 30 19 26 21 45 "
-                             "0 91 34 38 43 31 90 2 6 89 71 47 59 92 87 52 25 23 67 96 85 33 15 80 60 20 95 78 99 61 46 9 93 12 42 76 73 3 48 36 62 55 11 63 75 83 50 77 88 51 14 40";
-  QTest::newRow("99998") << "99998" 
-                          << "100 26 49 81 77 35 45 73 50 58 64 19 98 30 5 54 96 46 56 61 43 68 63 40 89 2 41 44 82 27 25 88 48 10 95 20 17 12 76 75 101 94 23 37 92 15 103 11 1 34 13 99 "
-                             "29 21 8 97 90 74 80 83 87 85 57 47 9 22 72 38 102 0 69 65 3 33 18 91 78 70 7 67 39 59 42 14 53 79 86 52 51 24 28 32 31 55 93 6 71 66 16 36 4 60 84 62";
+  QTest::newRow("1")
+      << "1"
+      << "48 75 83 21 41 12 5 16 52 7 28 54 3 26 78 90 10 58 87 19 69 97 46 35 89 40 39 96 71 56 95 18 67 61 0 50 33 84 80 6 30 17 81 74 22 79 9 29 86 63 53 44 "
+         "85 49 70 20 45 43 62 98 65 38 25 93 68 4 94 51 13 73 76 59 31 88 36 24 8 2 60 77 99 15 14 34 92 82 37 23 27 66 64 1 32 42 91 57 103 102 100 47 72 55 11 101";
+  QTest::newRow("815")
+      << "815"
+      << "58 98 57 39 44 53 7 13 102 97 16 81 29 37 18 82 70 27 5 1 4 66 41 32 79 17 103 28 86 69 49 84 65 68 74 72 54 22 56 8 64 24 101 35 94 100 10 30 19 26 21 45 "
+         "0 91 34 38 43 31 90 2 6 89 71 47 59 92 87 52 25 23 67 96 85 33 15 80 60 20 95 78 99 61 46 9 93 12 42 76 73 3 48 36 62 55 11 63 75 83 50 77 88 51 14 40";
+  QTest::newRow("99998")
+      << "99998"
+      << "100 26 49 81 77 35 45 73 50 58 64 19 98 30 5 54 96 46 56 61 43 68 63 40 89 2 41 44 82 27 25 88 48 10 95 20 17 12 76 75 101 94 23 37 92 15 103 11 1 34 13 99 "
+         "29 21 8 97 90 74 80 83 87 85 57 47 9 22 72 38 102 0 69 65 3 33 18 91 78 70 7 67 39 59 42 14 53 79 86 52 51 24 28 32 31 55 93 6 71 66 16 36 4 60 84 62";
 }
 
 void EngineTest::pinnedDeals() {
@@ -290,11 +304,10 @@ void EngineTest::deckNumberToCard_data() {
     int deck, rank, suitPile;
     int suit[3], face[3];  // by suit count
   } rows[] = {
-      {0, 0, 0, {0, 0, 0}, {1, 1, 1}},      {12, 12, 0, {0, 0, 0}, {13, 13, 13}},
-      {25, 12, 1, {0, 0, 1}, {13, 13, 26}}, {26, 0, 2, {0, 1, 2}, {1, 14, 27}},
-      {39, 0, 3, {0, 1, 3}, {1, 14, 40}},   {51, 12, 3, {0, 1, 3}, {13, 26, 52}},
-      {52, 0, 4, {0, 0, 0}, {1, 1, 1}},     {70, 5, 5, {0, 0, 1}, {6, 6, 19}},
-      {90, 12, 6, {0, 1, 2}, {13, 26, 39}}, {103, 12, 7, {0, 1, 3}, {13, 26, 52}},
+      {0, 0, 0, {0, 0, 0}, {1, 1, 1}},       {12, 12, 0, {0, 0, 0}, {13, 13, 13}}, {25, 12, 1, {0, 0, 1}, {13, 13, 26}},
+      {26, 0, 2, {0, 1, 2}, {1, 14, 27}},    {39, 0, 3, {0, 1, 3}, {1, 14, 40}},   {51, 12, 3, {0, 1, 3}, {13, 26, 52}},
+      {52, 0, 4, {0, 0, 0}, {1, 1, 1}},      {70, 5, 5, {0, 0, 1}, {6, 6, 19}},    {90, 12, 6, {0, 1, 2}, {13, 26, 39}},
+      {103, 12, 7, {0, 1, 3}, {13, 26, 52}},
   };
   for (const auto& r : rows)
     for (int suits = 0; suits <= 2; ++suits)
@@ -356,15 +369,24 @@ void EngineTest::pickUp_data() {
   QTest::addColumn<int>("pressed");
   QTest::addColumn<bool>("ok");
   QTest::addColumn<int>("n");
-  QTest::newRow("top card alone") << "Spider" << "H0: 3s TS 9H" << 2 << true << 0;
-  QTest::newRow("run of one suit") << "Spider" << "H0: 3s TS 9S 8S" << 1 << true << 2;
-  QTest::newRow("mixed suits stay") << "Spider" << "H0: 3s TS 9H 8H" << 1 << false << 0;
-  QTest::newRow("face-down card") << "Spider" << "H0: 3s 4s TS" << 1 << false << 0;
-  QTest::newRow("scarab: any suit") << "Scarab" << "H0: 3s TS 9H 8C" << 1 << true << 2;
-  QTest::newRow("plaza: alternating") << "Plaza" << "H0: 3s TS 9H 8C" << 1 << true << 2;
-  QTest::newRow("plaza: same colour") << "Plaza" << "H0: 3s TS 9D 8H" << 1 << false << 0;
-  QTest::newRow("stock never") << "Spider" << "S: 4s 5s" << 1 << false << 0;
-  QTest::newRow("foundation top") << "Spider" << "G2: KS" << 0 << true << 0;
+  QTest::newRow("top card alone") << "Spider"
+                                  << "H0: 3s TS 9H" << 2 << true << 0;
+  QTest::newRow("run of one suit") << "Spider"
+                                   << "H0: 3s TS 9S 8S" << 1 << true << 2;
+  QTest::newRow("mixed suits stay") << "Spider"
+                                    << "H0: 3s TS 9H 8H" << 1 << false << 0;
+  QTest::newRow("face-down card") << "Spider"
+                                  << "H0: 3s 4s TS" << 1 << false << 0;
+  QTest::newRow("scarab: any suit") << "Scarab"
+                                    << "H0: 3s TS 9H 8C" << 1 << true << 2;
+  QTest::newRow("plaza: alternating") << "Plaza"
+                                      << "H0: 3s TS 9H 8C" << 1 << true << 2;
+  QTest::newRow("plaza: same colour") << "Plaza"
+                                      << "H0: 3s TS 9D 8H" << 1 << false << 0;
+  QTest::newRow("stock never") << "Spider"
+                               << "S: 4s 5s" << 1 << false << 0;
+  QTest::newRow("foundation top") << "Spider"
+                                  << "G2: KS" << 0 << true << 0;
 }
 
 void EngineTest::pickUp() {
@@ -385,10 +407,10 @@ void EngineTest::pickUp() {
 
 void EngineTest::dropResolution_data() {
   QTest::addColumn<int>("emptyNum");
-  QTest::addColumn<QString>("dragged");   // the pile the dragged card is on top of
-  QTest::addColumn<int>("dx");            // where it is let go: relative to pile 2's top card
+  QTest::addColumn<QString>("dragged");  // the pile the dragged card is on top of
+  QTest::addColumn<int>("dx");           // where it is let go: relative to pile 2's top card
   QTest::addColumn<int>("dy");
-  QTest::addColumn<int>("pile");          // -1: no target
+  QTest::addColumn<int>("pile");  // -1: no target
   // Layout: pile 0 holds the dragged 9S (alone or over a KD); pile 1 a TH
   // and pile 2 a TS, both accept it; pile 3 a 4C refuses it; pile 4 empty.
   QTest::newRow("centre inside pile 2 wins over overlap with 1") << 13 << "H0: 9S" << -300 << 0 << 2;
@@ -413,8 +435,10 @@ void EngineTest::dropResolution() {
   r.Space = static_cast<int16_t>(emptyNum);
   e.Deal(r, 1);
   std::vector<std::string> layout{"H1: TH", "H2: TS", "H3: 4C", "H5: 2D", "H6: 2H", "H7: 3D", "H8: 3H", "H9: 4D"};
-  if (dragged.startsWith("H2")) layout[1] = "H2: TS 9S";
-  else layout.push_back(dragged.toStdString());
+  if (dragged.startsWith("H2"))
+    layout[1] = "H2: TS 9S";
+  else
+    layout.push_back(dragged.toStdString());
   e.Layout(layout);
   const int dragPile = dragged[1].digitValue();
   const int16_t id = e.Top(Home, dragPile);
@@ -543,7 +567,7 @@ void EngineTest::journalDiscardsUndoneMoves() {
   QVERIFY(!j.Undo(*std::make_unique<int16_t>(0)));
   for (int i = 0; i < 5; ++i) {
     const int from = i % 2, to = 1 - from;
-    e.table.MoveCard(e.Top(Home, from == 0 ? 0 : 1) , Home, static_cast<int16_t>(to == 0 ? 0 : 1),
+    e.table.MoveCard(e.Top(Home, from == 0 ? 0 : 1), Home, static_cast<int16_t>(to == 0 ? 0 : 1),
                      static_cast<int16_t>(e.table.GetTop(Home, to == 0 ? 0 : 1) + 1), kPlayerMove, 0, 0, 0);
   }
   int16_t speed = 0;
@@ -580,29 +604,38 @@ void EngineTest::historyRows() {
 }
 
 void EngineTest::completedRuns_data() {
-  QTest::addColumn<QString>("game");    // standard name, or seven rule numbers
-  QTest::addColumn<QString>("pile");    // pile 0 before the last card arrives from pile 1
+  QTest::addColumn<QString>("game");  // standard name, or seven rule numbers
+  QTest::addColumn<QString>("pile");  // pile 0 before the last card arrives from pile 1
   QTest::addColumn<QString>("last");
   QTest::addColumn<bool>("lifted");
-  QTest::newRow("one suit over a face-down card") << "Spider" << "H0: 4d KC QC JC TC 9C 8C 7C 6C 5C 4C 3C 2C"
+  QTest::newRow("one suit over a face-down card") << "Spider"
+                                                  << "H0: 4d KC QC JC TC 9C 8C 7C 6C 5C 4C 3C 2C"
                                                   << "H1: AC" << true;
-  QTest::newRow("exactly thirteen cards") << "Spider" << "H0: KC QC JC TC 9C 8C 7C 6C 5C 4C 3C 2C" << "H1: AC"
-                                          << true;
-  QTest::newRow("queen run on another king") << "Spider" << "H0: KH QC JC TC 9C 8C 7C 6C 5C 4C 3C 2C"
+  QTest::newRow("exactly thirteen cards") << "Spider"
+                                          << "H0: KC QC JC TC 9C 8C 7C 6C 5C 4C 3C 2C"
+                                          << "H1: AC" << true;
+  QTest::newRow("queen run on another king") << "Spider"
+                                             << "H0: KH QC JC TC 9C 8C 7C 6C 5C 4C 3C 2C"
                                              << "H1: AC" << false;
-  QTest::newRow("... lifts regardless of suit") << "2,0,2,13,10,0,2" << "H0: KH QC JC TC 9C 8C 7C 6C 5C 4C 3C 2C"
+  QTest::newRow("... lifts regardless of suit") << "2,0,2,13,10,0,2"
+                                                << "H0: KH QC JC TC 9C 8C 7C 6C 5C 4C 3C 2C"
                                                 << "H1: AC" << true;
-  QTest::newRow("twelve cards never") << "Spider" << "H0: QC JC TC 9C 8C 7C 6C 5C 4C 3C 2C" << "H1: AC" << false;
-  QTest::newRow("plaza alternating colours") << "Plaza" << "H0: 5s KH QC JH TC 9H 8C 7H 6C 5H 4C 3H 2C"
+  QTest::newRow("twelve cards never") << "Spider"
+                                      << "H0: QC JC TC 9C 8C 7C 6C 5C 4C 3C 2C"
+                                      << "H1: AC" << false;
+  QTest::newRow("plaza alternating colours") << "Plaza"
+                                             << "H0: 5s KH QC JH TC 9H 8C 7H 6C 5H 4C 3H 2C"
                                              << "H1: AH" << true;
   // Under "Any Card" an Ace inside the run being lifted makes a run of its
   // own once the cards above it have gone: the lift must carry on with its
   // thirteen cards and leave the rest on the pile.
-  QTest::newRow("any card, an Ace inside the run") << "5,3,6,13,10,0,2"
-                                                   << "H0: 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS KS 2H 3H 4H 5H 6H 7H 8H 9H AH TH JH QH KH"
-                                                   << "H1: AC" << true;
-  QTest::newRow("plaza one suit stays") << "Plaza" << "H0: KC QC JC TC 9C 8C 7C 6C 5C 4C 3C 2C" << "H1: AC"
-                                        << false;
+  QTest::newRow("any card, an Ace inside the run")
+      << "5,3,6,13,10,0,2"
+      << "H0: 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS KS 2H 3H 4H 5H 6H 7H 8H 9H AH TH JH QH KH"
+      << "H1: AC" << true;
+  QTest::newRow("plaza one suit stays") << "Plaza"
+                                        << "H0: KC QC JC TC 9C 8C 7C 6C 5C 4C 3C 2C"
+                                        << "H1: AC" << false;
 }
 
 void EngineTest::completedRuns() {
@@ -612,8 +645,10 @@ void EngineTest::completedRuns() {
   QFETCH(bool, lifted);
   Engine e;
   GameRules rules;
-  if (cCustom::IsStandard(game.toStdString())) rules = cCustom::StandardRules(game.toStdString());
-  else QCOMPARE(cCustom::ParseRules(game.toStdString(), rules), LoadResult::Ok);
+  if (cCustom::IsStandard(game.toStdString()))
+    rules = cCustom::StandardRules(game.toStdString());
+  else
+    QCOMPARE(cCustom::ParseRules(game.toStdString(), rules), LoadResult::Ok);
   e.Deal(rules, 12);
   e.Layout({pile.toStdString(), last.toStdString()});
   const int before = e.table.GetTop(Home, 0) + 1;
@@ -628,7 +663,7 @@ void EngineTest::completedRuns() {
   }
   QCOMPARE(e.table.GetTop(Home, 0) + 1, before - 12);
   QCOMPARE(e.table.GetTop(Goal, dest), int16_t(12));
-  QCOMPARE(int(e.table.GetPicID(Goal, dest, 0)), int(ace));  // the Ace lies at the bottom
+  QCOMPARE(int(e.table.GetPicID(Goal, dest, 0)), int(ace));             // the Ace lies at the bottom
   if (before > 12) QCOMPARE(e.table.Card(e.Top(Home, 0)).FaceMode, 0);  // uncovered and turned up
   // The lift is one step back.
   int16_t speed = 0;
@@ -641,7 +676,8 @@ void EngineTest::completedRuns() {
 void EngineTest::twoRunsAfterOneRow() {
   Engine e;
   e.Deal("Spider Single Suit", 13);
-  std::vector<std::string> layout{"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: 3s KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S"};
+  std::vector<std::string> layout{"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S",
+                                  "H1: 3s KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S"};
   const char* tops[] = {"KS", "QS", "JS", "TS", "9S", "8S", "7S", "6S"};
   for (int p = 2; p < 10; ++p) layout.push_back("H" + std::to_string(p) + ": " + tops[p - 2]);
   layout.push_back("S: 5s 4s 3s 2s 5s 4s 3s 2s as as");
@@ -668,10 +704,13 @@ void OneMoveFromWinning(Engine& e) {
     std::vector<int16_t> ids;
     for (int16_t id = 0; id < 104; ++id)
       if (e.table.Card(id).mSuitPile == suitPile) ids.push_back(id);
-    std::sort(ids.begin(), ids.end(), [&](int16_t a, int16_t b) { return e.table.Card(a).mNum > e.table.Card(b).mNum; });
+    std::sort(ids.begin(), ids.end(),
+              [&](int16_t a, int16_t b) { return e.table.Card(a).mNum > e.table.Card(b).mNum; });
     for (int16_t id : ids) {
-      if (suitPile < 7) placed.push_back({id, Goal, suitPile, 0});
-      else placed.push_back({id, Home, static_cast<int16_t>(e.table.Card(id).mNum == 0 ? 1 : 0), 0});
+      if (suitPile < 7)
+        placed.push_back({id, Goal, suitPile, 0});
+      else
+        placed.push_back({id, Home, static_cast<int16_t>(e.table.Card(id).mNum == 0 ? 1 : 0), 0});
     }
   }
   e.table.SetUpPosition(placed);
@@ -742,7 +781,13 @@ void EngineTest::tableClearedDuringDeal() {
 
 void EngineTest::tableauWithoutPilesNeverDeals() {
   Engine e;
-  cCustom::Load(e.games, GameRules{5, 3, 1, 13, 0, 0, 2});
+  cCustom::Load(e.games, GameRules{.HomeOrder = kDownAnySuit,
+                                   .MultiOrder = kDownSameSuit,
+                                   .GoalOrder = kUpAltColor,
+                                   .Space = kAnyCard,
+                                   .Piles = 0,
+                                   .Ak = 0,
+                                   .Suits = kFourSuits});
   e.DealLoaded(DealNumber::FromNumber(1));  // must neither divide by zero nor deal
   QCOMPARE(e.table.GetTop(Stock, 0), int16_t(103));
 }
@@ -754,8 +799,8 @@ void EngineTest::journalBeyond32700() {
   const int moves = 33001;
   for (int i = 0; i < moves; ++i) {
     const int16_t from = static_cast<int16_t>(i % 2), to = static_cast<int16_t>(1 - i % 2);
-    e.table.MoveCard(e.Top(Home, from), Home, to, static_cast<int16_t>(e.table.GetTop(Home, to) + 1), kPlayerMove,
-                     0, 0, 0);
+    e.table.MoveCard(e.Top(Home, from), Home, to, static_cast<int16_t>(e.table.GetTop(Home, to) + 1), kPlayerMove, 0, 0,
+                     0);
   }
   cTrans& j = e.table.Journal();
   QCOMPARE(j.GetTransID(), moves);
@@ -822,13 +867,173 @@ void EngineTest::pointerPlay() {
   QVERIFY(e.host.sounds.empty());
 }
 
+void EngineTest::bestPlace_data() {
+  QTest::addColumn<QStringList>("layout");
+  QTest::addColumn<int>("pos");        // card clicked on pile 0
+  QTest::addColumn<int>("dest");       // -1: nothing moves
+  QTest::addColumn<QString>("after");  // the destination pile afterwards
+  QTest::newRow("same suit wins over a fit further left")
+      << QStringList{"H0: 9S", "H1: TH", "H2: TS", "H3: 4C"} << 0 << 2 << "TS 9S";
+  QTest::newRow("a fit wins over an empty pile") << QStringList{"H0: 9S", "H3: TD"} << 0 << 3 << "TD 9S";
+  QTest::newRow("empty pile when nothing fits") << QStringList{"H0: 5c 9S", "H1: 4C", "H2: 4D"} << 1 << 3 << "9S";
+  QTest::newRow("a whole pile is not moved to an empty one") << QStringList{"H0: 9S", "H1: 4C"} << 0 << -1 << "";
+  QTest::newRow("the run above travels with the card")
+      << QStringList{"H0: 5c 8S 7S 6S", "H1: 9H", "H2: 9S"} << 1 << 2 << "9S 8S 7S 6S";
+  QTest::newRow("face-down card") << QStringList{"H0: 5c 9S", "H1: 6D"} << 0 << -1 << "";
+  QTest::newRow("run out of suit cannot be taken") << QStringList{"H0: 8S 7H", "H1: 9S"} << 0 << -1 << "";
+}
+
+void EngineTest::bestPlace() {
+  QFETCH(QStringList, layout);
+  QFETCH(int, pos);
+  QFETCH(int, dest);
+  QFETCH(QString, after);
+  Engine e;
+  e.Deal("Spider", 3);
+  std::vector<std::string> piles;
+  for (const QString& p : layout) piles.push_back(p.toStdString());
+  e.Layout(piles);
+  const std::string before = e.Pile(Home, 0);
+  QCOMPARE(e.play.MoveToBest(e.table.GetPicID(Home, 0, pos)), dest >= 0);
+  if (dest < 0) {
+    QCOMPARE(e.Pile(Home, 0), before);
+    QCOMPARE(e.table.Journal().TransTop(), 0);
+    return;
+  }
+  QCOMPARE(QString::fromStdString(e.Pile(Home, dest)), after);
+  QCOMPARE(e.table.Journal().TransTop(), 1);  // one step, as a drag makes
+  int16_t speed = 0;
+  e.table.Journal().Undo(speed);
+  QCOMPARE(e.Pile(Home, 0), before);
+}
+
+void EngineTest::keyboardPlay() {
+  Engine e;
+  e.Deal("Spider", 14);
+  e.Layout({"H0: 4s TS 9S 8H 7H", "H1: JD", "H2: 9D", "S: 5s 6s 7s 8s 5c 6c 7c 8c 5h 6h"});
+  mPlay& p = e.play;
+  using K = KeyResult;
+
+  // The longest run that may be taken is the two hearts; Up stops there.
+  p.SetFocus({Home, 0});
+  QCOMPARE(p.KeySelect(), K::PickedUp);
+  QCOMPARE(int(p.KeyHeldCount()), 2);
+  QCOMPARE(p.KeyHeldCard(), e.table.GetPicID(Home, 0, 3));
+  QCOMPARE(p.KeyArrow(KeyDirection::Up), K::Nothing);
+  QCOMPARE(p.KeyArrow(KeyDirection::Down), K::Moved);
+  QCOMPARE(p.KeyHeldCard(), e.Top(Home, 0));
+  QCOMPARE(p.KeyArrow(KeyDirection::Down), K::Nothing);  // never fewer than one
+  QCOMPARE(p.KeyArrow(KeyDirection::Up), K::Moved);
+
+  // Pile 1 refuses an eight; the run stays held. Escape puts it down.
+  QCOMPARE(p.KeyArrow(KeyDirection::Right), K::Moved);
+  QCOMPARE(p.Focus(), (PileRef{Home, 1}));
+  QCOMPARE(p.KeySelect(), K::Refused);
+  QVERIFY(p.KeyHolding());
+  QCOMPARE(p.KeyCancel(), K::Cancelled);
+  QVERIFY(!p.KeyHolding());
+  QCOMPARE(e.table.Journal().TransTop(), 0);
+
+  // Taken again, laid on the nine of diamonds as a drop would: one move.
+  p.SetFocus({Home, 0});
+  p.KeySelect();
+  p.SetFocus({Home, 2});
+  QCOMPARE(p.KeySelect(), K::Dropped);
+  QCOMPARE(QString::fromStdString(e.Pile(Home, 2)), QString("9D 8H 7H"));
+  QCOMPARE(e.table.Journal().TransTop(), 1);
+  QCOMPARE(e.table.Card(e.Top(Home, 2)).Top, e.games.GetCordY(Home, 2, 2));
+
+  // Select on the own pile puts the run back; an empty pile gives nothing.
+  p.SetFocus({Home, 0});
+  p.KeySelect();
+  QCOMPARE(p.KeySelect(), K::Cancelled);
+  p.SetFocus({Home, 6});
+  QCOMPARE(p.KeySelect(), K::Nothing);
+
+  // A row is dealt with the focus anywhere, or by Select at the stock.
+  QCOMPARE(p.KeyDeal(), K::Dealt);
+  QCOMPARE(int(e.table.GetTop(Stock, 0)), -1);
+  p.SetFocus({Stock, 0});
+  QCOMPARE(p.KeySelect(), K::Nothing);
+
+  // A deal while a run is held lets it go; so does the end of the game.
+  p.SetFocus({Home, 2});
+  QCOMPARE(p.KeySelect(), K::PickedUp);
+  e.host.running = false;
+  e.table.ClearTable();
+  QVERIFY(!p.KeyHolding());
+  QCOMPARE(p.KeySelect(), K::Nothing);
+}
+
+void EngineTest::keyboardFocusFollowsTheLayout_data() {
+  QTest::addColumn<int>("piles");
+  QTest::addColumn<int>("fromCell");
+  QTest::addColumn<int>("fromPile");
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<int>("toCell");
+  QTest::addColumn<int>("toPile");
+  using D = KeyDirection;
+  QTest::newRow("right along the tableau") << 10 << int(Home) << 3 << int(D::Right) << int(Home) << 4;
+  QTest::newRow("no pile left of the first") << 10 << int(Home) << 0 << int(D::Left) << int(Home) << 0;
+  QTest::newRow("up from the first pile to the stock") << 10 << int(Home) << 0 << int(D::Up) << int(Stock) << 0;
+  QTest::newRow("up from the last pile to the last foundation") << 10 << int(Home) << 9 << int(D::Up) << int(Goal) << 7;
+  QTest::newRow("stock right to a foundation") << 10 << int(Home) << -1 << int(D::Right) << int(Goal) << 0;
+  QTest::newRow("foundation down to the tableau below") << 10 << int(Goal) << 3 << int(D::Down) << int(Home) << 5;
+  QTest::newRow("six piles: up from the middle") << 6 << int(Home) << 2 << int(D::Up) << int(Goal) << 2;
+}
+
+void EngineTest::keyboardFocusFollowsTheLayout() {
+  QFETCH(int, piles);
+  QFETCH(int, fromCell);
+  QFETCH(int, fromPile);
+  QFETCH(int, direction);
+  QFETCH(int, toCell);
+  QFETCH(int, toPile);
+  Engine e;
+  GameRules r = cCustom::StandardRules("Spider");
+  r.Piles = static_cast<int16_t>(piles);
+  e.Deal(r, 5);
+  const PileRef from =
+      fromPile < 0 ? PileRef{Stock, 0} : PileRef{static_cast<int16_t>(fromCell), static_cast<int16_t>(fromPile)};
+  e.play.SetFocus(from);
+  e.play.KeyArrow(static_cast<KeyDirection>(direction));
+  QCOMPARE(e.play.Focus(), (PileRef{static_cast<int16_t>(toCell), static_cast<int16_t>(toPile)}));
+}
+
 void EngineTest::randomPlayer() {
-  const std::vector<GameRules> games{
-      cCustom::StandardRules("Spider"),  cCustom::StandardRules("Spider Single Suit"),
-      cCustom::StandardRules("Spider Two Suit"), cCustom::StandardRules("Scarab"),
-      cCustom::StandardRules("Plaza"),   GameRules{2, 0, 2, 12, 6, 1, 0},
-      GameRules{9, 9, 6, 13, 8, 0, 1},   GameRules{4, 4, 1, 13, 11, 0, 2},
-      GameRules{6, 6, 0, 0, 7, 1, 2}};
+  const std::vector<GameRules> games{cCustom::StandardRules("Spider"),
+                                     cCustom::StandardRules("Spider Single Suit"),
+                                     cCustom::StandardRules("Spider Two Suit"),
+                                     cCustom::StandardRules("Scarab"),
+                                     cCustom::StandardRules("Plaza"),
+                                     GameRules{.HomeOrder = kUpAnySuit,
+                                               .MultiOrder = kRunAsTableau,
+                                               .GoalOrder = kUpAnySuit,
+                                               .Space = kKing,
+                                               .Piles = 6,
+                                               .Ak = 1,
+                                               .Suits = kOneSuit},
+                                     GameRules{.HomeOrder = kUpDownAnySuit,
+                                               .MultiOrder = kUpDownAnySuit,
+                                               .GoalOrder = kAnyOrder,
+                                               .Space = kAnyCard,
+                                               .Piles = 8,
+                                               .Ak = 0,
+                                               .Suits = kTwoSuits},
+                                     GameRules{.HomeOrder = kDownAltColor,
+                                               .MultiOrder = kDownAltColor,
+                                               .GoalOrder = kUpAltColor,
+                                               .Space = kAnyCard,
+                                               .Piles = 11,
+                                               .Ak = 0,
+                                               .Suits = kFourSuits},
+                                     GameRules{.HomeOrder = kAnyOrder,
+                                               .MultiOrder = kAnyOrder,
+                                               .GoalOrder = kUpSameSuit,
+                                               .Space = kAce,
+                                               .Piles = 7,
+                                               .Ak = 1,
+                                               .Suits = kFourSuits}};
   std::mt19937 rng(20261212);  // the sequence only picks moves; any sequence will do
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   lumbra::test::PlayTally tally;

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "GameHost.h"
+#include "Services.h"
 #include "TempStore.h"
 #include "TimeText.h"
 #include "cArray.h"
@@ -17,7 +18,7 @@
 #include "cScore.h"
 #include "cTrans.h"
 #include "mCounters.h"
-#include "mGame.h"
+#include "mResume.h"
 #include "mSelect.h"
 
 using namespace lumbra;
@@ -47,23 +48,15 @@ class RecordingHost : public GameHost {
   void OnPlaySound(const QString& name) override { log << "sound " + name; }
 };
 
-// A fresh set of services over the temporary store and data folder, built
-// in the start-up order.
-struct Services {
-  cData data;
+// The program's services over the temporary store and data folder, started
+// as the program starts them, with the recorder as the play host.
+struct Fixture : Services {
+  SpriteHost sprites;
   RecordingHost host{data};
-  cGames games;
-  cArray table{games, host};
-  cCustom custom{games, data.AppDir().toStdString()};
-  cScore score{data};
-  mCounters counters{data, table};
-  mGame game{data, custom, table, score, host, counters};
 
-  Services() {
-    data.InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm"));
-    const QStringList names{"Spider", "Spider Single Suit", "Spider Two Suit", "Scarab", "Plaza"};
-    for (int i = 0; i < names.size(); ++i) data.SetGame(i + 1, names[i]);
-    data.EnsureFirstPlayer();
+  Fixture() {
+    Start();
+    Attach(sprites, host);
   }
 
   // The records written to the current player's score file.
@@ -89,8 +82,8 @@ struct Services {
   void MoveCards(int n) {
     for (int i = 0; i < n; ++i) {
       const int16_t from = static_cast<int16_t>(i % 2), to = static_cast<int16_t>(1 - i % 2);
-      table.MoveCard(table.GetTopPicID(Home, from), Home, to,
-                     static_cast<int16_t>(table.GetTop(Home, to) + 1), kPlayerMove, 0, 0, 0);
+      table.MoveCard(table.GetTopPicID(Home, from), Home, to, static_cast<int16_t>(table.GetTop(Home, to) + 1),
+                     kPlayerMove, 0, 0, 0);
     }
   }
 
@@ -104,8 +97,7 @@ struct Services {
       if (id < 0) return;
       int16_t g = 0;
       while (table.GetTop(Goal, g) >= 12) ++g;
-      table.MoveCard(id, Goal, g, static_cast<int16_t>(table.GetTop(Goal, g) + 1), kPlayerMove,
-                     0, 0, 0);
+      table.MoveCard(id, Goal, g, static_cast<int16_t>(table.GetTop(Goal, g) + 1), kPlayerMove, 0, 0, 0);
     }
   }
 };
@@ -136,6 +128,11 @@ class GameTest : public QObject {
   void unwritableScoreFileIsReported();
   void customNameCheckAndWriterAgree_data();
   void customNameCheckAndWriterAgree();
+
+  void unfinishedGameContinuesExactly();
+  void unfinishedGameRefused_data();
+  void unfinishedGameRefused();
+  void unfinishedGameGivenUp();
 };
 
 void GameTest::init() {
@@ -190,14 +187,14 @@ void GameTest::score() {
 }
 
 void GameTest::clockTick() {
-  Services s;
+  Fixture s;
   s.data.SetCurTime(5);
   const ClockDisplay idle = s.counters.ClockTick();
   QVERIFY(idle.Score.isEmpty() && idle.Time.isEmpty() && idle.Moves.isEmpty());
   QCOMPARE(s.data.CurTime(), 5);  // nothing is stored without a game
   QCOMPARE(s.counters.CurrentScore(), 0);
 
-  QVERIFY(s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(815)).Done());
+  QVERIFY(s.life.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(815)).Done());
   s.MoveCards(7);
   s.data.SetGameStartTime(QDateTime::currentDateTime().addSecs(-10));
   const ClockDisplay shown = s.counters.ClockTick();
@@ -221,8 +218,8 @@ void GameTest::clockTick() {
 }
 
 void GameTest::clockSetBackCountsAsNothing() {
-  Services s;
-  QVERIFY(s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(1)).Done());
+  Fixture s;
+  QVERIFY(s.life.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(1)).Done());
   s.data.SetGameStartTime(QDateTime::currentDateTime().addSecs(3600));
   QCOMPARE(s.counters.ElapsedSeconds(), 0);
   QCOMPARE(s.counters.ClockTick().Time, QStringLiteral("Time :0:00:00"));
@@ -231,20 +228,19 @@ void GameTest::clockSetBackCountsAsNothing() {
 // ---- Lifecycle -----------------------------------------------------------
 
 void GameTest::newGameStepsAndCaption() {
-  Services s;
-  QCOMPARE(s.game.Caption(), QStringLiteral("Lumbra"));
+  Fixture s;
+  QCOMPARE(s.life.Caption(), QStringLiteral("Lumbra"));
   QCOMPARE(s.data.AddPlayer(QStringLiteral("Anna")), QString());
   s.data.SetCurPlayer(QStringLiteral("Anna"));
   bool runningDuringDeal = true;
   s.host.onEvents = [&] { runningDuringDeal = runningDuringDeal && s.data.GameRunning(); };
 
   const QDateTime before = QDateTime::currentDateTime();
-  QVERIFY(s.game.NewGame(QStringLiteral("Plaza"), DealNumber::FromNumber(27)).Done());
+  QVERIFY(s.life.NewGame(QStringLiteral("Plaza"), DealNumber::FromNumber(27)).Done());
 
   const QString caption = QStringLiteral("Lumbra [Plaza] [Anna] [27]");
-  QCOMPARE(s.game.Caption(), caption);
-  QCOMPARE(s.host.log.mid(0, 3),
-           (QStringList{"recent", "caption " + caption, "sound Start"}));
+  QCOMPARE(s.life.Caption(), caption);
+  QCOMPARE(s.host.log.mid(0, 3), (QStringList{"recent", "caption " + caption, "sound Start"}));
   QVERIFY(!runningDuringDeal);  // the table is not playable until it is laid out
   QVERIFY(s.data.GameRunning());
   QVERIFY(s.data.GameStartTime() >= before);
@@ -254,19 +250,19 @@ void GameTest::newGameStepsAndCaption() {
   QVERIFY(s.Recorded().isEmpty());  // nothing ran before, nothing recorded
 
   // A typed deal number is shown as typed.
-  QVERIFY(s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromText("0815")).Done());
-  QCOMPARE(s.game.Caption(), QStringLiteral("Lumbra [Spider] [Anna] [0815]"));
+  QVERIFY(s.life.NewGame(QStringLiteral("Spider"), DealNumber::FromText("0815")).Done());
+  QCOMPARE(s.life.Caption(), QStringLiteral("Lumbra [Spider] [Anna] [0815]"));
   QVERIFY(s.data.CurGNo().IsText());
 }
 
 void GameTest::restartRecordsTheOldGameOnceAsLost() {
-  Services s;
-  QVERIFY(s.game.NewGame(QStringLiteral("Scarab"), DealNumber::FromNumber(4242)).Done());
+  Fixture s;
+  QVERIFY(s.life.NewGame(QStringLiteral("Scarab"), DealNumber::FromNumber(4242)).Done());
   const QList<int> dealt = s.Layout();
   s.MoveCards(3);
   QVERIFY(s.Layout() != dealt);
 
-  QVERIFY(s.game.NewGame(s.data.CurGName(), s.data.CurGNo()).Done());
+  QVERIFY(s.life.NewGame(s.data.CurGName(), s.data.CurGNo()).Done());
   QCOMPARE(s.Layout(), dealt);
   QCOMPARE(s.table.Journal().GetTransID(), 0);
   QVERIFY(!s.table.Journal().UndoPossible());
@@ -283,13 +279,13 @@ void GameTest::restartRecordsTheOldGameOnceAsLost() {
 // A new game that names another player ends the running game under the
 // player who played it; only then does the new player become current.
 void GameTest::changingPlayerRecordsTheRunningGameUnderItsPlayer() {
-  Services s;
+  Fixture s;
   QCOMPARE(s.data.AddPlayer(QStringLiteral("Bob")), QString());
-  QVERIFY(s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(7)).Done());
+  QVERIFY(s.life.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(7)).Done());
   s.MoveCards(2);
-  QVERIFY(s.game.NewGame(QStringLiteral("Scarab"), DealNumber::FromNumber(8), QStringLiteral("Bob")).Done());
+  QVERIFY(s.life.NewGame(QStringLiteral("Scarab"), DealNumber::FromNumber(8), QStringLiteral("Bob")).Done());
   QCOMPARE(s.data.CurPlayer(), QStringLiteral("Bob"));
-  QVERIFY(s.game.Caption().contains(QStringLiteral("[Bob]")));
+  QVERIFY(s.life.Caption().contains(QStringLiteral("[Bob]")));
   QVERIFY(s.Recorded().isEmpty());  // nothing of Bob's yet
   s.data.SetCurPlayer(QStringLiteral("Player1"));
   const QList<ScoreRecord> recorded = s.Recorded();
@@ -302,8 +298,8 @@ void GameTest::changingPlayerRecordsTheRunningGameUnderItsPlayer() {
 // The won game's record carries the counters as they stood at the last
 // move, not as the last half-second tick left them.
 void GameTest::winIsRecordedOnceWithItsFinalCounters() {
-  Services s;
-  QVERIFY(s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(815)).Done());
+  Fixture s;
+  QVERIFY(s.life.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(815)).Done());
   s.counters.ClockTick();
   QCOMPARE(s.data.CurMoves(), 0);
 
@@ -315,7 +311,7 @@ void GameTest::winIsRecordedOnceWithItsFinalCounters() {
     finalMoves = s.table.Journal().GetTransID();
     shownMoves = s.data.CurMoves();
     shownScore = s.data.CurScore();
-    QVERIFY(s.game.EndGame(1).Done());
+    QVERIFY(s.life.EndGame(1).Done());
   };
   s.PlayToTheEnd();
   QCOMPARE(s.host.log.count(QStringLiteral("won")), 1);
@@ -324,7 +320,7 @@ void GameTest::winIsRecordedOnceWithItsFinalCounters() {
   QCOMPARE(shownScore, mCounters::ScoreFor(104, s.data.CurTime(), finalMoves));
 
   // Restart from the dialog: the won game is not recorded a second time.
-  QVERIFY(s.game.NewGame(s.data.CurGName(), s.data.CurGNo()).Done());
+  QVERIFY(s.life.NewGame(s.data.CurGName(), s.data.CurGNo()).Done());
   const QList<ScoreRecord> recorded = s.Recorded();
   QCOMPARE(recorded.size(), 1);
   QCOMPARE(recorded[0].Won, 1);
@@ -335,29 +331,29 @@ void GameTest::winIsRecordedOnceWithItsFinalCounters() {
 }
 
 void GameTest::nothingRecordedWithoutAGame() {
-  Services s;
-  QCOMPARE(s.game.EndGame(0).Outcome, GameOutcome::NoGame);
-  QVERIFY(s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(1)).Done());
-  QVERIFY(s.game.EndGame(0).Done());
-  QCOMPARE(s.game.EndGame(0).Outcome, GameOutcome::NoGame);  // Close twice
+  Fixture s;
+  QCOMPARE(s.life.EndGame(0).Outcome, GameOutcome::NoGame);
+  QVERIFY(s.life.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(1)).Done());
+  QVERIFY(s.life.EndGame(0).Done());
+  QCOMPARE(s.life.EndGame(0).Outcome, GameOutcome::NoGame);  // Close twice
   QCOMPARE(s.Recorded().size(), 1);
   QCOMPARE(s.score.SesTop(), 1);
   QCOMPARE(s.table.GetTop(Home, 0), -1);  // the table is cleared
-  QCOMPARE(s.game.Caption(), QStringLiteral("Lumbra [Spider] [Player1] [1]"));
+  QCOMPARE(s.life.Caption(), QStringLiteral("Lumbra [Spider] [Player1] [1]"));
 }
 
 // The deal lets window events run; a click on New, Restart or Close then
 // must neither start another deal inside this one nor end a half-dealt game.
 void GameTest::nothingStartsOrEndsDuringTheDeal() {
-  Services s;
-  QVERIFY(s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(7)).Done());
+  Fixture s;
+  QVERIFY(s.life.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(7)).Done());
   QList<GameOutcome> during;
   s.host.onEvents = [&] {
     if (!during.isEmpty()) return;
-    during << s.game.NewGame(QStringLiteral("Plaza"), DealNumber::FromNumber(8)).Outcome;
-    during << s.game.EndGame(0).Outcome;
+    during << s.life.NewGame(QStringLiteral("Plaza"), DealNumber::FromNumber(8)).Outcome;
+    during << s.life.EndGame(0).Outcome;
   };
-  QVERIFY(s.game.NewGame(QStringLiteral("Scarab"), DealNumber::FromNumber(9)).Done());
+  QVERIFY(s.life.NewGame(QStringLiteral("Scarab"), DealNumber::FromNumber(9)).Done());
   QCOMPARE(during, (QList<GameOutcome>{GameOutcome::Busy, GameOutcome::Busy}));
   QCOMPARE(s.data.CurGName(), QStringLiteral("Scarab"));
   QVERIFY(s.data.GameRunning());
@@ -369,32 +365,32 @@ void GameTest::nothingStartsOrEndsDuringTheDeal() {
 // Closing the window while the cards are dealt clears the table, which
 // stops the deal: that game never began and nothing of it is recorded.
 void GameTest::aDealStoppedByClearingNeverBegins() {
-  Services s;
+  Fixture s;
   int events = 0;
   s.host.onEvents = [&] {
     if (++events == 80) s.table.ClearTable();
   };
-  const GameAction a = s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(3));
+  const GameAction a = s.life.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(3));
   QCOMPARE(a.Outcome, GameOutcome::Stopped);
   QVERIFY(!s.data.GameRunning());
-  QCOMPARE(s.game.EndGame(0).Outcome, GameOutcome::NoGame);
+  QCOMPARE(s.life.EndGame(0).Outcome, GameOutcome::NoGame);
   QCOMPARE(s.Recorded().size(), 0);
 }
 
 void GameTest::unloadableCustomGameKeepsTheCurrentGame() {
-  Services s;
+  Fixture s;
   QFile broken(s.data.AppDir() + QStringLiteral("Broken.gam"));
   QVERIFY(broken.open(QIODevice::WriteOnly));
   broken.write("not a game\r\n");
   broken.close();
 
-  QVERIFY(s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(3)).Done());
+  QVERIFY(s.life.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(3)).Done());
   s.MoveCards(2);
   const QList<int> table = s.Layout();
-  const QString caption = s.game.Caption();
+  const QString caption = s.life.Caption();
 
   for (const QString& name : {QStringLiteral("Broken"), QStringLiteral("Vanished")}) {
-    const GameAction refused = s.game.NewGame(name, DealNumber::FromNumber(4));
+    const GameAction refused = s.life.NewGame(name, DealNumber::FromNumber(4));
     QCOMPARE(refused.Outcome, GameOutcome::NotLoaded);
     QVERIFY(refused.Message.contains(name));
   }
@@ -402,24 +398,24 @@ void GameTest::unloadableCustomGameKeepsTheCurrentGame() {
   QCOMPARE(s.data.CurGName(), QStringLiteral("Spider"));
   QCOMPARE(s.Layout(), table);
   QCOMPARE(s.table.Journal().GetTransID(), 2);
-  QCOMPARE(s.game.Caption(), caption);
+  QCOMPARE(s.life.Caption(), caption);
   QCOMPARE(s.data.RecentCount(), 1);
   QVERIFY(s.Recorded().isEmpty());
 }
 
 void GameTest::unwritableScoreFileIsReported() {
-  Services s;
+  Fixture s;
   // A folder where the score file should be: the append cannot succeed.
   QVERIFY(QDir().mkpath(s.data.AppDir() + QStringLiteral("Player1.sre")));
-  QVERIFY(s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(5)).Done());
-  const GameAction ended = s.game.EndGame(0);
+  QVERIFY(s.life.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(5)).Done());
+  const GameAction ended = s.life.EndGame(0);
   QVERIFY(ended.Done());
   QVERIFY(!ended.Message.isEmpty());
   QVERIFY(!s.data.GameRunning());
 
   // The same failure surfaces when a new game ends the old one.
-  QVERIFY(s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(5)).Done());
-  const GameAction restarted = s.game.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(6));
+  QVERIFY(s.life.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(5)).Done());
+  const GameAction restarted = s.life.NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(6));
   QVERIFY(restarted.Done());
   QVERIFY(!restarted.Message.isEmpty());
 }
@@ -438,13 +434,149 @@ void GameTest::customNameCheckAndWriterAgree_data() {
 void GameTest::customNameCheckAndWriterAgree() {
   QFETCH(QString, name);
   QFETCH(bool, fits);
-  Services s;
+  Fixture s;
   QCOMPARE(CustomNameProblem(name).isEmpty(), fits);
   // A name the check lets through is saved; the writer refuses the rest.
   QCOMPARE(s.custom.WriteGame(name.toStdString(), GameRules{}), fits);
   s.custom.Init();
   QCOMPARE(s.custom.TotalGames(), int16_t(fits ? 1 : 0));
   if (fits) QCOMPARE(s.custom.SelectGame(name.toStdString()), LoadResult::Ok);
+}
+
+// ---- Unfinished games -----------------------------------------------------
+
+namespace {
+// A game of 100 seconds with moves, a dealt row and one move taken back.
+void PlayAWhile(Fixture& s, const QString& name) {
+  QVERIFY(s.life.NewGame(name, DealNumber::FromText("0815")).Done());
+  s.MoveCards(3);
+  s.table.DealRow();
+  s.MoveCards(2);
+  int16_t speed = 0;
+  s.table.Journal().Undo(speed);
+  s.data.SetGameStartTime(QDateTime::currentDateTime().addSecs(-100));
+}
+
+// The same, kept as the window keeps it on closing.
+void PlayAndSuspend(Fixture& s, const QString& name) {
+  PlayAWhile(s, name);
+  QVERIFY(s.resume.Suspend().Done());
+}
+}  // namespace
+
+void GameTest::unfinishedGameContinuesExactly() {
+  QList<int> layout;
+  std::vector<TransRecord> journal;
+  int32_t position = 0;
+  int16_t moves = 0;
+  {
+    Fixture s;
+    PlayAWhile(s, "Spider Two Suit");
+    s.counters.UpdateCounters();
+    layout = s.Layout();
+    journal = s.table.Journal().Records();
+    position = s.table.Journal().GetTransID();
+    moves = s.data.CurMoves();
+    QVERIFY(position < s.table.Journal().TransTop());
+    QVERIFY(s.resume.Suspend().Done());
+    QVERIFY(!s.data.GameRunning());
+    QVERIFY(s.resume.Waiting());
+  }
+  Fixture s;                        // the next start
+  QVERIFY(s.Recorded().isEmpty());  // keeping a game records nothing
+  const QString offer = s.resume.Describe();
+  QVERIFY2(offer.startsWith("Spider Two Suit, deal 0815, played by Player1: 0:01:4"), qPrintable(offer));
+  QVERIFY(s.resume.Continue().Done());
+  QVERIFY(s.data.GameRunning());
+  QVERIFY(!s.resume.Waiting());
+  QCOMPARE(s.Layout(), layout);
+  QVERIFY(s.table.Journal().Records() == journal);
+  QCOMPARE(s.table.Journal().GetTransID(), position);
+  QCOMPARE(s.data.CurGNo(), DealNumber::FromText("0815"));
+  QCOMPARE(s.data.CurMoves(), moves);
+  QVERIFY(s.data.CurTime() >= 100 && s.data.CurTime() <= 102);
+  // What was taken back can still be put forward.
+  int16_t speed = 0;
+  QVERIFY(s.table.Journal().Redo(speed));
+  QVERIFY(s.life.EndGame(0).Done());
+  QCOMPARE(s.Recorded().size(), 1);
+}
+
+void GameTest::unfinishedGameRefused_data() {
+  QTest::addColumn<QString>("game");
+  QTest::addColumn<QString>("damage");  // what happens to the file or the game
+  QTest::addColumn<bool>("recorded");   // as lost, under the game's name
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("cut short") << "Spider"
+                             << "cut" << true << "damaged";
+  QTest::newRow("not our file") << "Spider"
+                                << "header" << false << "damaged";
+  QTest::newRow("a move that does not fit the deal") << "Spider"
+                                                     << "move" << true << "do not fit";
+  QTest::newRow("position past the end") << "Spider"
+                                         << "position" << true << "damaged";
+  QTest::newRow("a name that leaves the data folder") << "Spider"
+                                                      << "name" << false << "damaged";
+  QTest::newRow("custom game changed since") << "Mine"
+                                             << "rules" << true << "have changed";
+  QTest::newRow("custom game deleted since") << "Mine"
+                                             << "delete" << true << "Mine";
+}
+
+void GameTest::unfinishedGameRefused() {
+  QFETCH(QString, game);
+  QFETCH(QString, damage);
+  QFETCH(bool, recorded);
+  QFETCH(QString, reason);
+  {
+    Fixture s;
+    QVERIFY(s.custom.WriteGame("Mine", GameRules{5, 3, 1, 13, 8, 1, 1}));
+    PlayAndSuspend(s, game);
+  }
+  Fixture s;
+  QFile file(s.resume.Path());
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QByteArray text = file.readAll();
+  file.close();
+  QList<QByteArray> lines = text.split('\n');
+  if (damage == "cut") text.chop(20);
+  if (damage == "header") text.replace("Lumbra", "Lumbro");
+  if (damage == "move") lines[9] = "3,0,0,4,0,1,9,0,0,0\r", text = lines.join('\n');
+  if (damage == "position") lines[6] = "Position,99\r", text = lines.join('\n');
+  if (damage == "name") text.replace("Game,Spider", "Game,../Spider");
+  if (damage == "rules") QVERIFY(s.custom.WriteGame("Mine", GameRules{5, 3, 1, 13, 9, 1, 1}));
+  if (damage == "delete") QVERIFY(QFile::remove(QString::fromStdString(s.custom.FileFor("Mine").string())));
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(text);
+  file.close();
+
+  const GameAction a = s.resume.Continue();
+  QCOMPARE(a.Outcome, GameOutcome::NotLoaded);
+  QVERIFY2(a.Message.contains(reason), qPrintable(a.Message));
+  QVERIFY(!s.data.GameRunning());
+  QVERIFY(!s.resume.Waiting());
+  const QList<ScoreRecord> r = s.Recorded();
+  QCOMPARE(r.size(), recorded ? 1 : 0);
+  if (recorded) {
+    QCOMPARE(r[0].GameName, game);
+    QCOMPARE(r[0].Won, int16_t(0));
+    QVERIFY(r[0].Time >= 100);
+  }
+}
+
+void GameTest::unfinishedGameGivenUp() {
+  {
+    Fixture s;
+    PlayAndSuspend(s, "Scarab");
+  }
+  Fixture s;
+  QVERIFY(s.resume.Abandon().Done());
+  QVERIFY(!s.resume.Waiting());
+  QVERIFY(!s.data.GameRunning());
+  const QList<ScoreRecord> r = s.Recorded();
+  QCOMPARE(r.size(), 1);
+  QCOMPARE(r[0].GameName, QString("Scarab"));
+  QCOMPARE(r[0].GameNo, DealNumber::FromText("0815"));
 }
 
 LUMBRA_TEST_MAIN(GameTest)

@@ -22,12 +22,14 @@ Q_DECLARE_METATYPE(lumbra::GameRules)
 namespace {
 
 constexpr int kWait = 20000;  // ms: generous, the machine is shared
+// A deal search runs at idle priority and may take long on a busy machine.
+constexpr int kSearchWait = 180000;
 
-const GameRules kOneSuit = cCustom::StandardRules("Spider Single Suit");
+const GameRules kSingleSuit = cCustom::StandardRules("Spider Single Suit");
 // Three piles of one suit, any card fills a space.
-const GameRules kThreePiles{3, 3, 0, 13, 3, 0, 0};
+const GameRules kThreePiles{kDownSameSuit, kDownSameSuit, kUpSameSuit, kAnyCard, 3, 0, kOneSuit};
 // Three piles, only an Ace fills a space.
-const GameRules kAcesFill{3, 3, 0, 0, 3, 0, 0};
+const GameRules kAcesFill{kDownSameSuit, kDownSameSuit, kUpSameSuit, kAce, 3, 0, kOneSuit};
 
 // Winnable, but dealing the row first loses it: the dealt cards bury the
 // Ace and the Two for good.
@@ -77,9 +79,8 @@ void SolvingTest::replacedAndCancelledAnswersNeverArrive() {
   SolverWorker worker;
   std::atomic<int> first{0}, second{0}, cancelled{0};
   worker.Start(SolverWorker::Lane::Verdict, Spinning(first));
-  worker.Start(SolverWorker::Lane::Verdict, [&](const std::atomic<bool>&) {
-    return SolverWorker::Answer([&] { ++second; });
-  });
+  worker.Start(SolverWorker::Lane::Verdict,
+               [&](const std::atomic<bool>&) { return SolverWorker::Answer([&] { ++second; }); });
   worker.Start(SolverWorker::Lane::Hint, Spinning(cancelled));
   QTest::qWait(50);
   worker.Cancel(SolverWorker::Lane::Hint);
@@ -107,11 +108,10 @@ void SolvingTest::verdictOfHandMadeTables_data() {
   QTest::addColumn<GameRules>("rules");
   QTest::addColumn<QStringList>("layout");
   QTest::addColumn<int>("verdict");
-  QTest::newRow("ace onto its run") << kOneSuit << QStringList{"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: AS"}
+  QTest::newRow("ace onto its run") << kSingleSuit << QStringList{"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: AS"}
                                     << int(State::Winnable);
   QTest::newRow("ace locked under its run")
-      << kAcesFill << QStringList{"H0: AS KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: 5S", "H2: 6S"}
-      << int(State::Lost);
+      << kAcesFill << QStringList{"H0: AS KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: 5S", "H2: 6S"} << int(State::Lost);
 }
 
 void SolvingTest::verdictOfHandMadeTables() {
@@ -202,14 +202,14 @@ void SolvingTest::newTableWhileTheOldIsSolved() {
   tracker.Settled(e.table);
   QTest::qWait(20);
   QVERIFY(tracker.Thinking());
-  Lay(e, kOneSuit, {"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: AS"});
+  Lay(e, kSingleSuit, {"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: AS"});
   tracker.Settled(e.table);
   QTRY_COMPARE_WITH_TIMEOUT(tracker.Current(), State::Winnable, kWait);
 }
 
 void SolvingTest::hintNamesTheMoveAndMakesNone() {
   Engine e;
-  Lay(e, kOneSuit, {"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H3: AS"});
+  Lay(e, kSingleSuit, {"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H3: AS"});
   const std::string before = e.Pile(Home, 0) + "|" + e.Pile(Home, 3);
   SolverWorker worker;
   HintAsker asker(worker);
@@ -223,7 +223,7 @@ void SolvingTest::hintNamesTheMoveAndMakesNone() {
 
 void SolvingTest::hintForAnOldTableIsDropped() {
   Engine e;
-  Lay(e, kOneSuit, {"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H3: AS"});
+  Lay(e, kSingleSuit, {"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H3: AS"});
   SolverWorker worker;
   HintAsker asker(worker);
   bool shown = false;
@@ -243,9 +243,9 @@ void SolvingTest::hintForAnOldTableIsDropped() {
 void SolvingTest::winnableSearchGivesAProvedNumber() {
   std::atomic<int64_t> next{1};
   const auto draw = [&] { return DealNumber::FromNumber(next++); };
-  const auto found = FindWinnableDeal(kOneSuit, draw, {}, nullptr);
+  const auto found = FindWinnableDeal(kSingleSuit, draw, {}, nullptr);
   QVERIFY(found);
-  QCOMPARE(int(DealVerdict(kOneSuit, *found, SearchBudget())), int(solver::Verdict::Winnable));
+  QCOMPARE(int(DealVerdict(kSingleSuit, *found, SearchBudget())), int(solver::Verdict::Winnable));
 }
 
 void SolvingTest::searchThatProvesNothingGivesUp() {
@@ -253,10 +253,13 @@ void SolvingTest::searchThatProvesNothingGivesUp() {
   WinnableSearch hopeless;
   hopeless.nodesPerDeal = 1;
   hopeless.maxDraws = 3;
-  const auto found = FindWinnableDeal(cCustom::StandardRules("Spider"), [&] {
-    ++draws;
-    return DealNumber::FromNumber(draws);
-  }, hopeless, nullptr);
+  const auto found = FindWinnableDeal(
+      cCustom::StandardRules("Spider"),
+      [&] {
+        ++draws;
+        return DealNumber::FromNumber(draws);
+      },
+      hopeless, nullptr);
   QVERIFY(!found);
   QCOMPARE(draws, 3);
 }
@@ -265,25 +268,25 @@ void SolvingTest::preparedNumberIsForItsGameOnly() {
   SolverWorker worker;
   std::atomic<int64_t> next{10};
   WinnableDeals deals(worker, [&](int16_t) { return DealNumber::FromNumber(next++); });
-  deals.Prepare(kOneSuit, 5);
-  QTRY_VERIFY_WITH_TIMEOUT(!worker.Busy(SolverWorker::Lane::Deal), kWait);
-  QVERIFY(!deals.Take(kOneSuit, 4));
+  deals.Prepare(kSingleSuit, 5);
+  QTRY_VERIFY_WITH_TIMEOUT(!worker.Busy(SolverWorker::Lane::Deal), kSearchWait);
+  QVERIFY(!deals.Take(kSingleSuit, 4));
   QVERIFY(!deals.Take(cCustom::StandardRules("Spider Two Suit"), 5));
-  const auto number = deals.Take(kOneSuit, 5);
+  const auto number = deals.Take(kSingleSuit, 5);
   QVERIFY(number);
-  QVERIFY(!deals.Take(kOneSuit, 5));  // taken: the next game gets another
+  QVERIFY(!deals.Take(kSingleSuit, 5));  // taken: the next game gets another
 
   // Asked for while nothing is ready, the number comes when found.
   std::optional<DealNumber> asked;
   bool answered = false;
-  deals.Request(kOneSuit, 5, [&](std::optional<DealNumber> n) {
+  deals.Request(kSingleSuit, 5, [&](std::optional<DealNumber> n) {
     asked = n;
     answered = true;
   });
   QVERIFY(deals.Waiting());
-  QTRY_VERIFY_WITH_TIMEOUT(answered, kWait);
+  QTRY_VERIFY_WITH_TIMEOUT(answered, kSearchWait);
   QVERIFY(asked);
-  QCOMPARE(int(DealVerdict(kOneSuit, *asked, SearchBudget())), int(solver::Verdict::Winnable));
+  QCOMPARE(int(DealVerdict(kSingleSuit, *asked, SearchBudget())), int(solver::Verdict::Winnable));
 }
 
 QTEST_GUILESS_MAIN(SolvingTest)

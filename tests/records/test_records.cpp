@@ -42,9 +42,8 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   f.write(bytes);
 }
 
-ScoreRecord Game(const QString& player, const QString& game, int32_t score, int16_t won = 1,
-                 int32_t time = 100, int32_t moves = 50,
-                 DealNumber no = DealNumber::FromNumber(1)) {
+ScoreRecord Game(const QString& player, const QString& game, int32_t score, int16_t won = 1, int32_t time = 100,
+                 int32_t moves = 50, DealNumber no = DealNumber::FromNumber(1)) {
   ScoreRecord r;
   r.PlayDate = PlayDate::Text(QDateTime::currentDateTime());
   r.Player = player;
@@ -132,8 +131,7 @@ class RecordsTest : public QObject {
 void RecordsTest::scoreLineKeepsTheDealNumberForm_data() {
   QTest::addColumn<DealNumber>("deal");
   QTest::addColumn<QByteArray>("tail");
-  QTest::newRow("random deal, bare") << DealNumber::FromNumber(815)
-                                     << QByteArray(",\"Spider\",815,934,150,554,1\r\n");
+  QTest::newRow("random deal, bare") << DealNumber::FromNumber(815) << QByteArray(",\"Spider\",815,934,150,554,1\r\n");
   QTest::newRow("typed deal, quoted") << DealNumber::FromText("0815")
                                       << QByteArray(",\"Spider\",\"0815\",934,150,554,1\r\n");
 }
@@ -181,7 +179,7 @@ void RecordsTest::unreadableLinesAreSkipped() {
             "\"3/4/24 2:09:00 PM UTC,\"Spider\",815,934,150,554,1\r\n"      // quote not closed
             "\r\n"
             "\"3/4/24 2:10:00 PM UTC\",\"Say \"hi\" Spider\",\"77\",10,20,-30,0\n"  // LF only
-            "\"3/5/24 2:11:00 PM UTC\",\"Scarab\",12,1,2,3,0");  // no line break
+            "\"3/5/24 2:11:00 PM UTC\",\"Scarab\",12,1,2,3,0");                     // no line break
   score.OpenAllScore();
   QCOMPARE(score.ScoreTop(), 2);
   QCOMPARE(score.SkippedLines(), 6);  // no name can hold a double quote
@@ -240,8 +238,7 @@ void RecordsTest::appendAfterACutLineStartsANewLine() {
   cData data;
   Roster(data, {"Ann"});
   cScore score(data);
-  WriteFile(score.ScorePath("Ann"),
-            "\"3/4/24 2:05:09 PM UTC\",\"Spider\",1,2,3,4,1\r\n\"3/4/24 2:0");
+  WriteFile(score.ScorePath("Ann"), "\"3/4/24 2:05:09 PM UTC\",\"Spider\",1,2,3,4,1\r\n\"3/4/24 2:0");
   Add(score, Game("Ann", "Plaza", 40));
   score.OpenAllScore();
   QCOMPARE(score.ScoreTop(), 2);
@@ -261,8 +258,10 @@ void RecordsTest::unwritableScoreFileIsReported() {
   Roster(data, {"Ann"});
   cScore score(data);
   const QString path = score.ScorePath("Ann");
-  if (obstacle == "folder") QVERIFY(QDir().mkpath(path));
-  else if (!QFile::exists(obstacle) || !QFile::link(obstacle, path)) QSKIP("no /dev/full here");
+  if (obstacle == "folder")
+    QVERIFY(QDir().mkpath(path));
+  else if (!QFile::exists(obstacle) || !QFile::link(obstacle, path))
+    QSKIP("no /dev/full here");
 
   const lumbra::RecordResult r = score.AddScore(0);
   QVERIFY(!r.Ok);
@@ -311,8 +310,10 @@ void RecordsTest::onlyRegularFilesAreRead() {
   cScore score(data);
   Add(score, Game("Bo", "Spider", 500));
   for (const QString& path : {score.ScorePath("Ann"), score.FavPath()}) {
-    if (kind == "pipe") QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-    else QVERIFY(QDir().mkpath(path));
+    if (kind == "pipe")
+      QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    else
+      QVERIFY(QDir().mkpath(path));
   }
   // Nothing waits for a writer; the other files are read as ever.
   score.OpenAllScore();
@@ -355,20 +356,30 @@ void RecordsTest::dateFromAnotherForm_data() {
   QTest::addColumn<QString>("locale");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QDateTime>("expected");
-  QTest::newRow("ISO under en_US") << "en_US" << "2024-03-04T14:05:09" << At(2024, 3, 4, 14, 5, 9);
-  QTest::newRow("ISO under de_DE") << "de_DE" << "2024-03-04 14:05:09" << At(2024, 3, 4, 14, 5, 9);
-  QTest::newRow("two-digit year, current century")
-      << "en_US" << "3/4/24 2:05:09 AM EST" << At(2024, 3, 4, 2, 5, 9);
-  QTest::newRow("noon and midnight") << "en_US" << "3/4/24 12:00:00 AM" << At(2024, 3, 4, 0, 0, 0);
-  QTest::newRow("German date under en_US") << "en_US" << "25.03.24 14:05:09 MEZ" << At(2024, 3, 25, 14, 5, 9);
-  QTest::newRow("US date under de_DE") << "de_DE" << "3/25/24 2:05:09 PM UTC" << At(2024, 3, 25, 14, 5, 9);
-  QTest::newRow("German date under ja_JP") << "ja_JP" << "04.03.24 14:05:09 MEZ" << At(2024, 3, 4, 14, 5, 9);
-  QTest::newRow("British date under en_US") << "en_US" << "04/03/2024 14:05:09 GMT" << At(2024, 3, 4, 14, 5, 9);
-  QTest::newRow("month name under de_DE") << "de_DE" << "4 Mar 2024 14:05:09 UTC" << At(2024, 3, 4, 14, 5, 9);
-  QTest::newRow("zone offset is not the time") << "de_DE" << "04.03.24 14:05:09 UTC+01:00"
-                                               << At(2024, 3, 4, 14, 5, 9);
-  QTest::newRow("no date") << "en_US" << "yesterday" << QDateTime();
-  QTest::newRow("impossible date") << "en_US" << "31/31/31 1:00:00" << QDateTime();
+  QTest::newRow("ISO under en_US") << "en_US"
+                                   << "2024-03-04T14:05:09" << At(2024, 3, 4, 14, 5, 9);
+  QTest::newRow("ISO under de_DE") << "de_DE"
+                                   << "2024-03-04 14:05:09" << At(2024, 3, 4, 14, 5, 9);
+  QTest::newRow("two-digit year, current century") << "en_US"
+                                                   << "3/4/24 2:05:09 AM EST" << At(2024, 3, 4, 2, 5, 9);
+  QTest::newRow("noon and midnight") << "en_US"
+                                     << "3/4/24 12:00:00 AM" << At(2024, 3, 4, 0, 0, 0);
+  QTest::newRow("German date under en_US") << "en_US"
+                                           << "25.03.24 14:05:09 MEZ" << At(2024, 3, 25, 14, 5, 9);
+  QTest::newRow("US date under de_DE") << "de_DE"
+                                       << "3/25/24 2:05:09 PM UTC" << At(2024, 3, 25, 14, 5, 9);
+  QTest::newRow("German date under ja_JP") << "ja_JP"
+                                           << "04.03.24 14:05:09 MEZ" << At(2024, 3, 4, 14, 5, 9);
+  QTest::newRow("British date under en_US") << "en_US"
+                                            << "04/03/2024 14:05:09 GMT" << At(2024, 3, 4, 14, 5, 9);
+  QTest::newRow("month name under de_DE") << "de_DE"
+                                          << "4 Mar 2024 14:05:09 UTC" << At(2024, 3, 4, 14, 5, 9);
+  QTest::newRow("zone offset is not the time") << "de_DE"
+                                               << "04.03.24 14:05:09 UTC+01:00" << At(2024, 3, 4, 14, 5, 9);
+  QTest::newRow("no date") << "en_US"
+                           << "yesterday" << QDateTime();
+  QTest::newRow("impossible date") << "en_US"
+                                   << "31/31/31 1:00:00" << QDateTime();
 }
 
 void RecordsTest::dateFromAnotherForm() {
@@ -481,17 +492,18 @@ void RecordsTest::totalsAndDerivedFigures_data() {
   QTest::newRow("nothing played") << QList<int>{0, 0, 0, 0, 0}
                                   << QStringList{"0", "0", "0:00:00", "0", "0", "0", "0%", "0%", "0%"};
   QTest::newRow("one of three") << QList<int>{3, 1, -10, 10, 7}
-                                << QStringList{"3", "-3", "0:00:02", "1542", "5142", "-5142", "33.33%", "33.33%", "33%"};
-  QTest::newRow("half a second goes to even") << QList<int>{2, 1, 0, 0, 5}
-                                              << QStringList{"0", "0", "0:00:02", "1440", "0", "0", "50%", "50%", "50%"};
+                                << QStringList{"3",     "-3",     "0:00:02", "1542", "5142",
+                                               "-5142", "33.33%", "33.33%",  "33%"};
+  QTest::newRow("half a second goes to even")
+      << QList<int>{2, 1, 0, 0, 5} << QStringList{"0", "0", "0:00:02", "1440", "0", "0", "50%", "50%", "50%"};
   QTest::newRow("and up to even") << QList<int>{2, 2, 0, 0, 7}
                                   << QStringList{"0", "0", "0:00:04", "1028", "0", "0", "100%", "100%", "100%"};
-  QTest::newRow("three decimals, half to even") << QList<int>{32, 1, 0, 0, 3600}
-                                                << QStringList{"0", "0", "0:01:52", "32", "0", "0", "3.12%", "3.12%", "3%"};
-  QTest::newRow("exact rates, not 1007.99") << QList<int>{7, 7, 0, 0, 25}
-                                             << QStringList{"0", "0", "0:00:04", "1008", "0", "0", "100%", "100%", "100%"};
-  QTest::newRow("player percent rounds the ratio first") << QList<int>{8, 1, 0, 0, 3600}
-                                                         << QStringList{"0", "0", "0:07:30", "8", "0", "0", "12.5%", "12.5%", "12%"};
+  QTest::newRow("three decimals, half to even")
+      << QList<int>{32, 1, 0, 0, 3600} << QStringList{"0", "0", "0:01:52", "32", "0", "0", "3.12%", "3.12%", "3%"};
+  QTest::newRow("exact rates, not 1007.99")
+      << QList<int>{7, 7, 0, 0, 25} << QStringList{"0", "0", "0:00:04", "1008", "0", "0", "100%", "100%", "100%"};
+  QTest::newRow("player percent rounds the ratio first")
+      << QList<int>{8, 1, 0, 0, 3600} << QStringList{"0", "0", "0:07:30", "8", "0", "0", "12.5%", "12.5%", "12%"};
 }
 
 void RecordsTest::totalsAndDerivedFigures() {
@@ -499,10 +511,14 @@ void RecordsTest::totalsAndDerivedFigures() {
   QFETCH(QStringList, figures);
   namespace F = lumbra::StatFigures;
   StatRecord s{totals[0], totals[1], totals[0] - totals[1], totals[2], totals[3], totals[4]};
-  const QStringList shown{QString::number(F::MovesPerGame(s)), QString::number(F::ScorePerGame(s)),
-                          lumbra::FormatTime(F::TimePerGame(s)), QString::number(F::GamesPerHour(s)),
-                          QString::number(F::MovesPerHour(s)), QString::number(F::ScorePerHour(s)),
-                          F::PercentText(F::WinPercent(s)), F::PercentText(F::GameWinPercent(s)),
+  const QStringList shown{QString::number(F::MovesPerGame(s)),
+                          QString::number(F::ScorePerGame(s)),
+                          lumbra::FormatTime(F::TimePerGame(s)),
+                          QString::number(F::GamesPerHour(s)),
+                          QString::number(F::MovesPerHour(s)),
+                          QString::number(F::ScorePerHour(s)),
+                          F::PercentText(F::WinPercent(s)),
+                          F::PercentText(F::GameWinPercent(s)),
                           QString::number(F::PlayerWinPercent(s)) + "%"};
   QCOMPARE(shown, figures);
 
@@ -516,8 +532,8 @@ void RecordsTest::totalsAndDerivedFigures() {
   Add(score, Game("Bo", "Plaza", -20, 0, 300, 80));
   score.OpenAllScore();
   auto same = [](const StatRecord& a, const StatRecord& b) {
-    return a.Played == b.Played && a.Won == b.Won && a.Lost == b.Lost && a.Score == b.Score &&
-           a.Moves == b.Moves && a.Time == b.Time;
+    return a.Played == b.Played && a.Won == b.Won && a.Lost == b.Lost && a.Score == b.Score && a.Moves == b.Moves &&
+           a.Time == b.Time;
   };
   QVERIFY(same(score.StatAll(), s));
   QVERIFY(same(score.StatGame("Spider"), StatRecord{2, 2, 0, 800, 220, 1500}));
@@ -584,8 +600,8 @@ void RecordsTest::periodSeries() {
   Roster(data, {"Al"});
   cScore score(data);
   const QDateTime now = At(2024, 3, 1, 9, 0);
-  for (const QDateTime& when : {At(2024, 2, 29, 23, 59), At(2024, 3, 1, 0, 0), At(2024, 2, 26),
-                                At(2024, 2, 25), At(2023, 10, 15), At(2019, 6, 1)}) {
+  for (const QDateTime& when : {At(2024, 2, 29, 23, 59), At(2024, 3, 1, 0, 0), At(2024, 2, 26), At(2024, 2, 25),
+                                At(2023, 10, 15), At(2019, 6, 1)}) {
     ScoreRecord r = Game("Al", "Spider", 1);
     r.PlayDate = PlayDate::Text(when);
     Add(score, r);
@@ -643,8 +659,8 @@ void RecordsTest::reportLayout() {
   data.SetTotalGames(static_cast<int16_t>(games.size()));
   for (int g = 0; g < games.size(); ++g) data.SetGame(g + 1, games[g]);
   cScore score(data);
-  auto add = [&](const QString& player, const QString& date, const QString& game, DealNumber no,
-                 int time, int moves, int points, int16_t won) {
+  auto add = [&](const QString& player, const QString& date, const QString& game, DealNumber no, int time, int moves,
+                 int points, int16_t won) {
     ScoreRecord r = Game(player, game, points, won, time, moves, no);
     r.PlayDate = date;
     Add(score, r);
@@ -653,8 +669,7 @@ void RecordsTest::reportLayout() {
   add("Ann", "3/5/24 9:00:00 AM UTC", "Scarab", DealNumber::FromText("0042"), 600, 120, -20, 0);
   add("Bartholomew Smith", "12/31/23 11:59:00 PM UTC", "A Very Long Custom Game Name",
       DealNumber::FromNumber(123456789012345), 90000, 300, 100, 0);
-  add("Bartholomew Smith", "2024-03-06T10:00:00", "Exactly Twenty-Five Chars", DealNumber::FromText("7"),
-      75, 10, 5, 1);
+  add("Bartholomew Smith", "2024-03-06T10:00:00", "Exactly Twenty-Five Chars", DealNumber::FromText("7"), 75, 10, 5, 1);
   add("Bartholomew Smith", "not a date", "Plaza", DealNumber::FromNumber(3), 5, 1, 0, 0);
   score.OpenAllScore();
 
@@ -690,8 +705,8 @@ void RecordsTest::exportKeepsTheWindowsTable() {
   host.saveAs = QDir(data.AppDir()).filePath("Scoreboard.txt");
   score.ExportStat(host);
   QCOMPARE(host.informed, QStringList{"Statistics Successfully Exported to " + host.saveAs});
-  QVERIFY(ReadFile(host.saveAs).contains(" 2 ")); // the export read both games
-  QCOMPARE(score.ScoreTop(), 1);                  // the window's table is as it was
+  QVERIFY(ReadFile(host.saveAs).contains(" 2 "));  // the export read both games
+  QCOMPARE(score.ScoreTop(), 1);                   // the window's table is as it was
   QCOMPARE(score.GetTopScore(1).Score, 10);
 
   host.saveAs = QDir(data.AppDir()).filePath("no/such/folder/Scoreboard.txt");
@@ -716,7 +731,9 @@ void RecordsTest::clearStat() {
   AnsweringHost host;
   host.answer = false;
   QVERIFY(!score.ClearStat(host));
-  QCOMPARE(host.asked, QStringList{"Are you sure you want to clear the Statistics, High Score and Log for all Players and all Games ?"});
+  QCOMPARE(
+      host.asked,
+      QStringList{"Are you sure you want to clear the Statistics, High Score and Log for all Players and all Games ?"});
   QVERIFY(host.informed.isEmpty());
   QVERIFY(QFile::exists(score.ScorePath("Al")));
 

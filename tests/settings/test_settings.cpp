@@ -104,8 +104,7 @@ void SettingsTest::wholeNumberSettings_data() {
       {"WinnableOnly", &cData::WinnableOnly, &cData::SetWinnableOnly, 0, 1},
   };
   for (const Row& r : rows)
-    QTest::newRow(r.key) << QString::fromLatin1(r.key) << r.get << r.set << r.fallback
-                         << r.changed;
+    QTest::newRow(r.key) << QString::fromLatin1(r.key) << r.get << r.set << r.fallback << r.changed;
 }
 
 // An empty store gives the defaults; a write is stored at once as decimal
@@ -163,20 +162,46 @@ void SettingsTest::valuesNoWindowWritesReadAsDefault_data() {
     const char* stored;
     int expected;
   } rows[] = {
-      {"CardSpeed", "50", 50},      {"CardSpeed", "51", 5},       {"UndoSpeed", "32767", 5},
-      {"UndoallSpeed", "0", 0},     {"ReplaySpeed", "-1", 7},     {"RangeIndex", "1", 1},
-      {"RangeIndex", "0", 15},      {"RangeIndex", "-3", 15},     {"RangeIndex", "16", 15},
-      {"SoundStart", "1", -1},      {"SoundCardDown", "1", 0},    {"SoundWin", "0", 0},
-      {"ShowTime", "-1", 1},        {"ShowMoves", "2", 1},        {"Autoplay", "-1", 1},
-      {"ShowToolbar", "0", 0},      {"Fade", "5", 1},             {"BGIndex", "1", 1},
-      {"BGIndex", "1020", 1020},    {"BGIndex", "1021", 1007},    {"BGIndex", "0", 1007},
-      {"DeckIndex", "501", 501},    {"DeckIndex", "500", 531},    {"DeckIndex", "545", 531},
-      {"ShowVerdict", "-1", 0},     {"WinnableOnly", "2", 0},     {"WinnableOnly", "1", 1},
-      {"CustomColor", "16777215", 0xFFFFFF}, {"CustomColor", "16777216", 128}, {"CustomColor", "-1", 128},
+      {"CardSpeed", "50", 50},
+      {"CardSpeed", "51", 5},
+      {"UndoSpeed", "32767", 5},
+      {"UndoallSpeed", "0", 0},
+      {"ReplaySpeed", "-1", 7},
+      {"RangeIndex", "1", 1},
+      {"RangeIndex", "0", 15},
+      {"RangeIndex", "-3", 15},
+      {"RangeIndex", "16", 15},
+      {"SoundStart", "1", -1},
+      {"SoundCardDown", "1", 0},
+      {"SoundWin", "0", 0},
+      {"ShowTime", "-1", 1},
+      {"ShowMoves", "2", 1},
+      {"Autoplay", "-1", 1},
+      {"ShowToolbar", "0", 0},
+      {"Fade", "5", 1},
+      {"BGIndex", "1", 1},
+      {"BGIndex", "1020", 1020},
+      {"BGIndex", "1021", 1007},
+      {"BGIndex", "0", 1007},
+      {"DeckIndex", "501", 501},
+      {"DeckIndex", "500", 531},
+      {"DeckIndex", "545", 531},
+      {"CustomColor", "16777215", 0xFFFFFF},
+      {"CustomColor", "16777216", 128},
+      {"CustomColor", "-1", 128},
+      {"FitTable", "", 1},
+      {"FitTable", "0", 0},
+      {"MarkTargets", "-1", 1},
+      {"KeepUnfinished", "", 0},
+      {"KeepUnfinished", "1", 1},
+      {"KeepUnfinished", "2", 0},
+      {"ShowVerdict", "-1", 0},
+      {"WinnableOnly", "2", 0},
+      {"WinnableOnly", "1", 1},
   };
   for (const auto& r : rows)
-    QTest::addRow("%s %s", r.key, r.stored) << QString::fromLatin1(r.key) << QString::fromLatin1(r.stored)
-                                            << r.expected;
+    QTest::addRow("%s %s", r.key, r.stored)
+        << QString::fromLatin1(r.key) << QString::fromLatin1(r.stored) << r.expected;
 }
 
 void SettingsTest::valuesNoWindowWritesReadAsDefault() {
@@ -186,16 +211,17 @@ void SettingsTest::valuesNoWindowWritesReadAsDefault() {
   RawStore().setValue(QStringLiteral("Data/") + key, stored);
   RawStore().sync();
   namespace k = lumbra::keys;
-  const lumbra::IntSetting all[] = {k::kAutoplay,   k::kShowToolbar,   k::kCardSpeed,     k::kUndoSpeed,
-                                    k::kUndoallSpeed, k::kReplaySpeed, k::kSoundStart,    k::kSoundCardUp,
-                                    k::kSoundCardDown, k::kSoundAutoPlay, k::kSoundUndo,  k::kSoundRedo,
-                                    k::kSoundWin,   k::kShowTime,      k::kShowScore,     k::kShowMoves,
-                                    k::kBGIndex,    k::kFade,          k::kRangeIndex,    k::kDeckIndex,
-                                    k::kShowVerdict, k::kWinnableOnly};
+  const lumbra::IntSetting all[] = {
+      k::kAutoplay,    k::kShowToolbar, k::kCardSpeed,      k::kUndoSpeed,     k::kUndoallSpeed,
+      k::kReplaySpeed, k::kSoundStart,  k::kSoundCardUp,    k::kSoundCardDown, k::kSoundAutoPlay,
+      k::kSoundUndo,   k::kSoundRedo,   k::kSoundWin,       k::kShowTime,      k::kShowScore,
+      k::kShowMoves,   k::kBGIndex,     k::kFade,           k::kRangeIndex,    k::kDeckIndex,
+      k::kFitTable,    k::kMarkTargets, k::kKeepUnfinished, k::kShowVerdict,   k::kWinnableOnly};
   cData data;
   int read = data.CustomColor();
   if (key != QLatin1String("CustomColor")) {
-    const auto* s = std::find_if(std::begin(all), std::end(all), [&](const auto& a) { return key == QLatin1String(a.key); });
+    const auto* s =
+        std::find_if(std::begin(all), std::end(all), [&](const auto& a) { return key == QLatin1String(a.key); });
     QVERIFY(s != std::end(all));
     read = data.ReadDataInt(*s);
   }
@@ -206,16 +232,26 @@ void SettingsTest::soundSwitches_data() {
   QTest::addColumn<QString>("sound");
   QTest::addColumn<QString>("stored");  // "" leaves the default
   QTest::addColumn<bool>("on");
-  QTest::newRow("Start by default") << "Start" << "" << true;
-  QTest::newRow("Win by default") << "Win" << "" << true;
-  QTest::newRow("CardUp by default") << "CardUp" << "" << false;
-  QTest::newRow("CardDown by default") << "CardDown" << "" << false;
-  QTest::newRow("stored 1 reads as the default, on") << "Undo" << "1" << true;
-  QTest::newRow("stored 1 reads as the default, off") << "CardUp" << "1" << false;
-  QTest::newRow("stored -1 is on") << "CardUp" << "-1" << true;
-  QTest::newRow("stored 0 is off") << "Redo" << "0" << false;
-  QTest::newRow("names are case-sensitive") << "start" << "" << false;
-  QTest::newRow("unknown name") << "Shuffle" << "" << false;
+  QTest::newRow("Start by default") << "Start"
+                                    << "" << true;
+  QTest::newRow("Win by default") << "Win"
+                                  << "" << true;
+  QTest::newRow("CardUp by default") << "CardUp"
+                                     << "" << false;
+  QTest::newRow("CardDown by default") << "CardDown"
+                                       << "" << false;
+  QTest::newRow("stored 1 reads as the default, on") << "Undo"
+                                                     << "1" << true;
+  QTest::newRow("stored 1 reads as the default, off") << "CardUp"
+                                                      << "1" << false;
+  QTest::newRow("stored -1 is on") << "CardUp"
+                                   << "-1" << true;
+  QTest::newRow("stored 0 is off") << "Redo"
+                                   << "0" << false;
+  QTest::newRow("names are case-sensitive") << "start"
+                                            << "" << false;
+  QTest::newRow("unknown name") << "Shuffle"
+                                << "" << false;
 }
 
 void SettingsTest::soundSwitches() {
@@ -262,8 +298,7 @@ void SettingsTest::gameInProgressIsNotPersisted() {
 void SettingsTest::gameNameTable() {
   cData data;
   data.InitCD(QStringLiteral("Lumbra"), 7, QStringLiteral("mk.chm"));
-  const QStringList names{"Spider", "Spider Single Suit", "Spider Two Suit", "Scarab",
-                          "Plaza",  "Mine",               "Scarab"};
+  const QStringList names{"Spider", "Spider Single Suit", "Spider Two Suit", "Scarab", "Plaza", "Mine", "Scarab"};
   for (int i = 0; i < names.size(); ++i) data.SetGame(i + 1, names[i]);
 
   QCOMPARE(data.GetGameID(QStringLiteral("Plaza")), 5);
@@ -283,8 +318,7 @@ void SettingsTest::gameNameTable() {
 void SettingsTest::appDirIsTheProductFolder() {
   const QString dir = cData().AppDir();
   QVERIFY(dir.endsWith(QStringLiteral("/Lumbra/")));
-  QCOMPARE(dir, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                    QStringLiteral("/Lumbra/"));
+  QCOMPARE(dir, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Lumbra/"));
   QVERIFY(dir.startsWith(QString::fromUtf8(qgetenv("XDG_DATA_HOME"))));
 }
 
@@ -438,10 +472,9 @@ void SettingsTest::recentGames_data() {
   QTest::addColumn<QStringList>("list");
   QTest::newRow("same game twice") << QStringList{"Spider", "Spider"} << QStringList{"Spider"};
   QTest::newRow("no other de-duplication")
-      << QStringList{"Spider", "Scarab", "Spider", "Plaza"}
-      << QStringList{"Plaza", "Spider", "Scarab", "Spider"};
-  QTest::newRow("oldest drops out")
-      << QStringList{"A", "B", "C", "D", "E", "F"} << QStringList{"F", "E", "D", "C", "B"};
+      << QStringList{"Spider", "Scarab", "Spider", "Plaza"} << QStringList{"Plaza", "Spider", "Scarab", "Spider"};
+  QTest::newRow("oldest drops out") << QStringList{"A", "B", "C", "D", "E", "F"}
+                                    << QStringList{"F", "E", "D", "C", "B"};
 }
 
 void SettingsTest::recentGames() {

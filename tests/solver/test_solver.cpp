@@ -82,8 +82,7 @@ class SolverTest : public QObject {
 
 void SolverTest::movesAgreeWithEngine_data() {
   QTest::addColumn<GameRules>("rules");
-  for (const std::string& n : cCustom::StandardNames())
-    QTest::newRow(n.c_str()) << cCustom::StandardRules(n);
+  for (const std::string& n : cCustom::StandardNames()) QTest::newRow(n.c_str()) << cCustom::StandardRules(n);
   // Rule sets that make the rare paths common: any run lifts (so lifts and
   // foundation cards coming back happen often), any card on any, wrapping,
   // only Aces or Kings in spaces, few and many piles.
@@ -109,9 +108,11 @@ void SolverTest::movesAgreeWithEngine() {
         std::string a, b;
         for (const Move& m : mine) a += MoveText(m) + " ";
         for (const Move& m : engine) b += MoveText(m) + " ";
-        QFAIL(qPrintable(QString("deal %1 step %2\n%3solver: %4\nengine: %5")
-                             .arg(deal).arg(step).arg(QString::fromStdString(p.Text()),
-                                                      QString::fromStdString(a), QString::fromStdString(b))));
+        QFAIL(qPrintable(
+            QString("deal %1 step %2\n%3solver: %4\nengine: %5")
+                .arg(deal)
+                .arg(step)
+                .arg(QString::fromStdString(p.Text()), QString::fromStdString(a), QString::fromStdString(b))));
       }
       if (mine.empty()) break;
       // Deals now and then, otherwise any move, favouring longer runs.
@@ -123,8 +124,8 @@ void SolverTest::movesAgreeWithEngine() {
       QVERIFY(p.Play(m));
       QVERIFY2(ReplayMove(e.table, e.play, m), MoveText(m).c_str());
       const Position after = Here(e);
-      QVERIFY2(after == p, qPrintable(QString::fromStdString("after " + MoveText(m) + "\nengine:\n" +
-                                                              after.Text() + "solver:\n" + p.Text())));
+      QVERIFY2(after == p, qPrintable(QString::fromStdString("after " + MoveText(m) + "\nengine:\n" + after.Text() +
+                                                             "solver:\n" + p.Text())));
     }
   }
 }
@@ -135,21 +136,18 @@ void SolverTest::verdicts_data() {
   QTest::addColumn<int>("verdict");
   QTest::addColumn<int>("length");  // of a known winning line
   const GameRules one = cCustom::StandardRules("Spider Single Suit");
-  QTest::newRow("ace onto its run") << one
-      << QStringList{"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: AS"}
-      << int(Verdict::Winnable) << 1;
-  QTest::newRow("run onto its king, then the ace") << one
-      << QStringList{"H0: KS", "H1: AS", "H2: QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S"}
-      << int(Verdict::Winnable) << 2;
-  QTest::newRow("the dealt row completes it") << one
-      << QStringList{"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "S: AS"}
-      << int(Verdict::Winnable) << 1;
+  QTest::newRow("ace onto its run") << one << QStringList{"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: AS"}
+                                    << int(Verdict::Winnable) << 1;
+  QTest::newRow("run onto its king, then the ace")
+      << one << QStringList{"H0: KS", "H1: AS", "H2: QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S"} << int(Verdict::Winnable) << 2;
+  QTest::newRow("the dealt row completes it")
+      << one << QStringList{"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "S: AS"} << int(Verdict::Winnable) << 1;
   // The Ace lies under its own run, and only an Ace may fill a space.
-  QTest::newRow("ace locked under its run") << GameRules{3, 3, 0, 0, 3, 0, 0}
-      << QStringList{"H0: AS KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: 5S", "H2: 6S"}
+  QTest::newRow("ace locked under its run")
+      << GameRules{3, 3, 0, 0, 3, 0, 0} << QStringList{"H0: AS KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: 5S", "H2: 6S"}
       << int(Verdict::Lost) << 0;
-  QTest::newRow("face-down ace under a king that cannot move") << GameRules{3, 3, 0, 0, 2, 0, 0}
-      << QStringList{"H0: as KS", "H1: QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S"}
+  QTest::newRow("face-down ace under a king that cannot move")
+      << GameRules{3, 3, 0, 0, 2, 0, 0} << QStringList{"H0: as KS", "H1: QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S"}
       << int(Verdict::Lost) << 0;
 }
 

@@ -105,8 +105,7 @@ class StatsTest : public QObject {
  private:
   // The catalogue the windows list, and a roster whose first player is current.
   void Setup(cData& data, const QStringList& players,
-             const QStringList& games = {QStringLiteral("Spider"), QStringLiteral("Scarab"),
-                                         QStringLiteral("Plaza")}) {
+             const QStringList& games = {QStringLiteral("Spider"), QStringLiteral("Scarab"), QStringLiteral("Plaza")}) {
     data.InitCD(QStringLiteral("Lumbra"), static_cast<int16_t>(games.size()), QString());
     for (int g = 0; g < games.size(); ++g) data.SetGame(g + 1, games[g]);
     for (int i = 0; i < players.size(); ++i) QVERIFY(data.SetPlayer(i + 1, players[i], i == 0));
@@ -145,7 +144,7 @@ class StatsTest : public QObject {
     const QDateTime day = At(2026, 2, 20, 9, 30);
     Records(score, {
                        {"Ann", "Spider", 500, 1, 300, 100, day},
-                       {"Ann", "Spider", 200, 0, 400, 90, day},  // lost, but it scored
+                       {"Ann", "Spider", 200, 0, 400, 90, day},                             // lost, but it scored
                        {"Ann", "Scarab", 0, 1, 50, 80, day, DealNumber::FromText("0815")},  // won, scored nothing
                        {"Bob", "Spider", 500, 1, 250, 100, day},
                        {"Bob", "Plaza", -5, 0, 100, 10, day},
@@ -203,8 +202,7 @@ class StatsTest : public QObject {
     Setup(data, {QStringLiteral("Ann"), QStringLiteral("Bob")});
     data.SetCurGName(QStringLiteral("A Deleted Custom Game"));
     frmHighScore w(data, score);
-    for (QTreeWidget* list : {w.lvTop(), w.lvGames(), w.lvPlayer(), w.lvFin()})
-      QCOMPARE(list->topLevelItemCount(), 0);
+    for (QTreeWidget* list : {w.lvTop(), w.lvGames(), w.lvPlayer(), w.lvFin()}) QCOMPARE(list->topLevelItemCount(), 0);
     QCOMPARE(w.imcGames()->count(), 3);
     QCOMPARE(w.imcGames()->currentText(), QStringLiteral("Spider"));
     QCOMPARE(w.imcPlayer()->count(), 2);
@@ -217,33 +215,34 @@ class StatsTest : public QObject {
     QTest::addColumn<QList<Game>>("games");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QList<int>>("totalsChart");
-    QTest::newRow("no records") << QList<Game>{}
-                                << QStringList{"Games Played : 0",       "Games Won : 0",
-                                               "Games Lost : 0",         "Total Moves : 0",
-                                               "Total Score : 0",        "Total Time : 0:00:00",
-                                               "Moves Per Game : 0",     "Score Per Game : 0",
-                                               "Time Per Game : 0:00:00", "Games Per Hour : 0",
-                                               "Moves Per Hour : 0",     "Score Per Hour : 0",
-                                               "Winning Percentage : 0%"}
+    QTest::newRow("no records") << QList<Game>{} << QStringList{"Games Played : 0",        "Games Won : 0",
+                                                                "Games Lost : 0",          "Total Moves : 0",
+                                                                "Total Score : 0",         "Total Time : 0:00:00",
+                                                                "Moves Per Game : 0",      "Score Per Game : 0",
+                                                                "Time Per Game : 0:00:00", "Games Per Hour : 0",
+                                                                "Moves Per Hour : 0",      "Score Per Hour : 0",
+                                                                "Winning Percentage : 0%"}
                                 << QList<int>{0, 0, 0};
     QTest::newRow("two won of three")
-        << QList<Game>{{"Ann", "Spider", 500, 1, 600, 100}, {"Ann", "Scarab", 300, 1, 900, 120},
+        << QList<Game>{{"Ann", "Spider", 500, 1, 600, 100},
+                       {"Ann", "Scarab", 300, 1, 900, 120},
                        {"Ann", "Spider", -20, 0, 300, 80}}
-        << QStringList{"Games Played : 3",       "Games Won : 2",         "Games Lost : 1",
-                       "Total Moves : 300",      "Total Score : 780",     "Total Time : 0:30:00",
-                       "Moves Per Game : 100",   "Score Per Game : 260",  "Time Per Game : 0:10:00",
-                       "Games Per Hour : 6",     "Moves Per Hour : 600",  "Score Per Hour : 1560",
+        << QStringList{"Games Played : 3",           "Games Won : 2",        "Games Lost : 1",
+                       "Total Moves : 300",          "Total Score : 780",    "Total Time : 0:30:00",
+                       "Moves Per Game : 100",       "Score Per Game : 260", "Time Per Game : 0:10:00",
+                       "Games Per Hour : 6",         "Moves Per Hour : 600", "Score Per Hour : 1560",
                        "Winning Percentage : 66.67%"}
         << QList<int>{780, 300, 1800};
     // A losing history charts its score at 0 rather than below the axis.
-    QTest::newRow("negative total")
-        << QList<Game>{{"Ann", "Spider", -30, 0, 60, 10}}
-        << QStringList{"Games Played : 1",      "Games Won : 0",          "Games Lost : 1",
-                       "Total Moves : 10",      "Total Score : -30",      "Total Time : 0:01:00",
-                       "Moves Per Game : 10",   "Score Per Game : -30",   "Time Per Game : 0:01:00",
-                       "Games Per Hour : 60",   "Moves Per Hour : 600",   "Score Per Hour : -1800",
-                       "Winning Percentage : 0%"}
-        << QList<int>{0, 10, 60};
+    QTest::newRow("negative total") << QList<Game>{{"Ann", "Spider", -30, 0, 60, 10}}
+                                    << QStringList{"Games Played : 1",        "Games Won : 0",
+                                                   "Games Lost : 1",          "Total Moves : 10",
+                                                   "Total Score : -30",       "Total Time : 0:01:00",
+                                                   "Moves Per Game : 10",     "Score Per Game : -30",
+                                                   "Time Per Game : 0:01:00", "Games Per Hour : 60",
+                                                   "Moves Per Hour : 600",    "Score Per Hour : -1800",
+                                                   "Winning Percentage : 0%"}
+                                    << QList<int>{0, 10, 60};
   }
 
   void gameStatSummary() {
@@ -269,7 +268,8 @@ class StatsTest : public QObject {
     cData data;
     cScore score(data);
     Setup(data, {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")});
-    Records(score, {{"Ann", "Spider", 100, 1, 60, 10}, {"Ann", "Spider", 5, 0, 60, 10}, {"Ann", "Spider", 5, 0, 60, 10}});
+    Records(score,
+            {{"Ann", "Spider", 100, 1, 60, 10}, {"Ann", "Spider", 5, 0, 60, 10}, {"Ann", "Spider", 5, 0, 60, 10}});
     // Eighty games of one kind: the chart draws the first fifty in table order.
     for (int i = 1; i <= 80; ++i) Record(score, {"Bob", "Plaza", i, static_cast<int16_t>(i % 2), i, 2 * i});
     data.SetCurGName(QStringLiteral("Spider"));
@@ -312,13 +312,14 @@ class StatsTest : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QList<int>>("played");
-    QTest::newRow("days") << "Last 5 Days" << "Day"
-                          << QStringList{"Mar 11", "Mar 12", "Mar 13", "Mar 14", "Mar 15"}
+    QTest::newRow("days") << "Last 5 Days"
+                          << "Day" << QStringList{"Mar 11", "Mar 12", "Mar 13", "Mar 14", "Mar 15"}
                           << QList<int>{0, 0, 0, 1, 1};
-    QTest::newRow("months") << "Last 5 Months" << "Month"
-                            << QStringList{"Nov 25", "Dec 25", "Jan 26", "Feb 26", "Mar 26"}
+    QTest::newRow("months") << "Last 5 Months"
+                            << "Month" << QStringList{"Nov 25", "Dec 25", "Jan 26", "Feb 26", "Mar 26"}
                             << QList<int>{1, 0, 1, 0, 2};
-    QTest::newRow("years") << "Last 5 Years" << "Year" << QStringList{"2022", "2023", "2024", "2025", "2026"}
+    QTest::newRow("years") << "Last 5 Years"
+                           << "Year" << QStringList{"2022", "2023", "2024", "2025", "2026"}
                            << QList<int>{0, 0, 0, 2, 3};
   }
 
@@ -435,8 +436,7 @@ class StatsTest : public QObject {
     };
 
     answer(QString(), false);
-    QCOMPARE(host.AskSaveFileName(QStringLiteral("Scoreboard"), QStringLiteral("Text File (*.txt) |*.txt")),
-             QString());
+    QCOMPARE(host.AskSaveFileName(QStringLiteral("Scoreboard"), QStringLiteral("Text File (*.txt) |*.txt")), QString());
     QCOMPARE(seen, (QStringList{"Scoreboard.txt", "Text File (*.txt)"}));
 
     answer(QStringLiteral("stats"), false);
@@ -445,8 +445,7 @@ class StatsTest : public QObject {
 
     seen.clear();
     answer(QStringLiteral("old.txt"), false);
-    QCOMPARE(host.AskSaveFileName(QStringLiteral("Scoreboard"), QStringLiteral("Text File (*.txt) |*.txt")),
-             QString());
+    QCOMPARE(host.AskSaveFileName(QStringLiteral("Scoreboard"), QStringLiteral("Text File (*.txt) |*.txt")), QString());
     QVERIFY(seen.contains(QStringLiteral("asked")));
     QCOMPARE(ReadFile(existing.fileName()), QByteArray("keep"));
 

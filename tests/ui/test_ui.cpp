@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QComboBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -24,6 +25,7 @@
 #include "Ask.h"
 #include "CardTable.h"
 #include "HelpWindow.h"
+#include "WindowPlacement.h"
 #include "cCustom.h"
 #include "cData.h"
 #include "cGames.h"
@@ -33,7 +35,7 @@
 #include "frmMain.h"
 #include "frmPlayFav.h"
 #include "frmSelect.h"
-#include "mGame.h"
+#include "GameLifecycle.h"
 #include "frmSplash.h"
 #include "mRules.h"
 
@@ -44,8 +46,7 @@ namespace {
 // Where a card's sprite is on the view, in the viewport's pixels.
 QPoint ViewPoint(CardTable* t, const QPointF& scenePos) { return t->mapFromScene(scenePos); }
 
-void SendMouse(CardTable* t, QEvent::Type type, const QPoint& at, Qt::MouseButton button,
-               Qt::MouseButtons held) {
+void SendMouse(CardTable* t, QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held) {
   QWidget* vp = t->viewport();
   QMouseEvent e(type, QPointF(at), QPointF(vp->mapToGlobal(at)), button, held, Qt::NoModifier);
   QApplication::sendEvent(vp, &e);
@@ -57,7 +58,8 @@ class TestUi : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<cData> data;
+  std::unique_ptr<Services> services;
+  cData* data = nullptr;
   std::unique_ptr<frmMain> win;
 
   CardTable* table() const { return win->PicBack(); }
@@ -119,8 +121,9 @@ class TestUi : public QObject {
           if (cell == Home && k > 0 && c.FaceMode == 0) {
             const CardRecord& below = model().Card(model().GetPicID(cell, p, k - 1));
             if (below.FaceMode == 0)
-              QVERIFY2(c.Top - below.Top == model().Games().GetCordY(cell, p, k) - model().Games().GetCordY(cell, p, k - 1),
-                       "card off the fan at " + where);
+              QVERIFY2(
+                  c.Top - below.Top == model().Games().GetCordY(cell, p, k) - model().Games().GetCordY(cell, p, k - 1),
+                  "card off the fan at " + where);
           }
           QCOMPARE(table()->PicCards(id)->pos(), QPointF(c.Left, c.Top));
           ++seen[static_cast<std::size_t>(id)];
@@ -145,16 +148,16 @@ class TestUi : public QObject {
  private slots:
   void init() {
     test_ClearStore();
-    data = std::make_unique<cData>();
-    data->InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm"));
-    win = std::make_unique<frmMain>(*data);
+    services = std::make_unique<Services>();
+    data = &services->data;
+    win = std::make_unique<frmMain>(*services);
     table()->SetStepHold(0);
     win->show();
   }
 
   void cleanup() {
     win.reset();
-    data.reset();
+    services.reset();
   }
 
   // Each test starts from an empty store and no data folder.
@@ -176,7 +179,8 @@ class TestUi : public QObject {
     for (int i = 0; i < kMaxCards; ++i) QVERIFY(!table()->PicCards(i)->isVisible());
     // The background is painted: the table's corner is not the window's colour.
     const QImage shot = table()->grab().toImage();
-    QVERIFY(shot.pixelColor(5, 5).green() > shot.pixelColor(5, 5).red());
+    const QPoint corner = table()->mapFromScene(QPointF(75, 75));
+    QVERIFY(shot.pixelColor(corner).green() > shot.pixelColor(corner).red());
   }
 
   void dealMatchesEngine() {
@@ -229,14 +233,16 @@ class TestUi : public QObject {
     const QPointF home(c.Left, c.Top);
 
     // An illegal pile: the run of three goes back exactly.
-    DragCard(five, QPointF(model().Games().GetCordX(Home, 2, 1) + 500, model().Games().GetCordY(Home, 2, 1) + 200), button);
+    DragCard(five, QPointF(model().Games().GetCordX(Home, 2, 1) + 500, model().Games().GetCordY(Home, 2, 1) + 200),
+             button);
     QCOMPARE(QPointF(c.Left, c.Top), home);
     QCOMPARE(table()->PicCards(five)->pos(), home);
     QCOMPARE(table()->PicCards(model().GetPicID(Home, 0, 3))->pos(), home + QPointF(0, 2 * kFanStep));
     QCOMPARE(model().Journal().TransTop(), 0);
 
     // A legal pile: the run lands on the six and the card below turns up.
-    DragCard(five, QPointF(model().Games().GetCordX(Home, 1, 1) + 500, model().Games().GetCordY(Home, 1, 1) + 200), button);
+    DragCard(five, QPointF(model().Games().GetCordX(Home, 1, 1) + 500, model().Games().GetCordY(Home, 1, 1) + 200),
+             button);
     QCOMPARE(c.Cell, int16_t(Home));
     QCOMPARE(c.Pile, int16_t(1));
     QCOMPARE(c.Pos, int16_t(1));
@@ -313,8 +319,8 @@ class TestUi : public QObject {
     const QList<QAction*> bar = win->menuBar()->actions();
     QStringList titles;
     for (QAction* a : bar) titles << a->text();
-    QCOMPARE(titles.mid(0, 10), QStringList({"&File", "&Game", "&Replay", "Favorites", "Statistics", "&Tools", "&Help",
-                                             "", "", ""}));
+    QCOMPARE(titles.mid(0, 10),
+             QStringList({"&File", "&Game", "&Replay", "Favorites", "Statistics", "&Tools", "&Help", "", "", ""}));
     QCOMPARE(bar.mid(10), QList<QAction*>({win->mScore(), win->mTime(), win->mMoves()}));
     const QList<QStringList> menus = {
         {"&New Game F2", "&Select Game F3", "-", "&Restart Game Ctrl+F2", "&Close Game F12", "-",
@@ -333,10 +339,11 @@ class TestUi : public QObject {
     QStringList buttons;
     for (QAction* b : win->Toolbar1()->actions())
       buttons << (b->isSeparator() ? QStringLiteral("-") : b->objectName() + QLatin1Char('=') + b->toolTip());
-    QCOMPARE(buttons, QStringList({"New=New Game", "Select=Select Game", "Restart=Restart Game", "-",
-                                   "Autoplay=Autoplay", "-", "Undo=Undo", "Redo=Redo", "-", "Back=Replay Back",
-                                   "ReplayStop=Replay Stop", "Forward=Replay Forward", "-",
-                                   "Statistics=Statistics", "-", "Help=Help", "-", "Hint=Hint (H)"}));
+    QCOMPARE(buttons,
+             QStringList({"New=New Game", "Select=Select Game", "Restart=Restart Game", "-", "Autoplay=Autoplay", "-",
+                          "Undo=Undo", "Redo=Redo", "-", "Back=Replay Back", "ReplayStop=Replay Stop",
+                          "Forward=Replay Forward", "-", "Statistics=Statistics", "-", "Help=Help", "-",
+                          "Hint=Hint (H)"}));
   }
 
   void menuStates() {
@@ -374,7 +381,7 @@ class TestUi : public QObject {
     QVERIFY(win->ReplayRunning());
     QVERIFY(!win->mGame(1)->isEnabled() && !win->mReplay(1)->isEnabled() && !win->mReplay(2)->isEnabled());
     QVERIFY(win->mReplay(6)->isEnabled() && win->Button(11)->isEnabled());  // from the start, not the first step
-    QTRY_VERIFY_WITH_TIMEOUT(!win->ReplayRunning(), 3000);  // ends with the journal
+    QTRY_VERIFY_WITH_TIMEOUT(!win->ReplayRunning(), 3000);                  // ends with the journal
     QCOMPARE(model().Journal().GetTransID(), 20);
     QVERIFY(!win->mReplay(6)->isEnabled());
 
@@ -400,6 +407,70 @@ class TestUi : public QObject {
 
   // F1 (a hidden menu item's key) opens the help: the contents with no game,
   // else the running game's page; a custom game's page is made from its rules.
+  void helpClosesWithEscape() {
+    QVERIFY(QTest::qWaitForWindowActive(win.get()));
+    QTest::keyClick(win.get(), Qt::Key_F1);
+    auto* help = win->findChild<HelpWindow*>();
+    QVERIFY(help && help->isVisible());
+    QTest::keyClick(help->Browser(), Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+  }
+
+  // Where windows open, all in frames on a 1920 x 1080 screen: a dialog
+  // centred over its owner, the help beside the main window.
+  void placementOnTheScreen_data() {
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QPoint>("centred");
+    QTest::addColumn<QPoint>("beside");
+    QTest::newRow("room on the right") << QRect(100, 100, 1000, 800) << QPoint(300, 250) << QPoint(1100, 100);
+    QTest::newRow("room on the left only") << QRect(800, 100, 1000, 800) << QPoint(1000, 250) << QPoint(200, 100);
+    QTest::newRow("no room on either side") << QRect(200, 100, 1500, 900) << QPoint(650, 300) << QPoint(1320, 100);
+    QTest::newRow("owner partly off the screen") << QRect(-400, 700, 1000, 800) << QPoint(0, 580) << QPoint(600, 580);
+  }
+
+  void placementOnTheScreen() {
+    QFETCH(QRect, owner);
+    QFETCH(QPoint, centred);
+    QFETCH(QPoint, beside);
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize frame(600, 500);
+    QCOMPARE(CentredOver(owner, frame, screen), centred);
+    QCOMPARE(Beside(owner, frame, screen), beside);
+  }
+
+  // The dialogs of the menus open centred over the main window.
+  void dialogsOpenCentredOverTheMainWindow() {
+    for (QAction* item : {win->mFile(7), win->mFav(2), win->mFav(4), win->mTools(1), win->mTools(3), win->mHelp(4)}) {
+      QRect opened;
+      QTimer::singleShot(0, win.get(), [&opened] {
+        if (QWidget* dlg = QApplication::activeModalWidget()) {
+          opened = dlg->frameGeometry();
+          dlg->close();
+        }
+      });
+      item->trigger();
+      QVERIFY2(!opened.isNull(), qPrintable(item->text()));
+      const QPoint off = opened.center() - win->frameGeometry().center();
+      QVERIFY2(off.manhattanLength() <= 4,
+               qPrintable(QStringLiteral("%1 off centre by %2,%3").arg(item->text()).arg(off.x()).arg(off.y())));
+    }
+  }
+
+  // Start-up opens the selection window before the window manager has put
+  // the main window on the screen: once it is there, the selection window
+  // is centred over it again.
+  void selectionCentredOnceTheMainWindowIsShown() {
+    const QRect screen = win->screen()->availableGeometry();
+    win->hide();
+    win->move(screen.topLeft());
+    win->ShowSelection();
+    QPointer<frmSelect> select = win->findChild<frmSelect*>();
+    QVERIFY(select && select->isVisible());
+    win->move(screen.center() - win->rect().center());
+    win->show();
+    QTRY_VERIFY((select->frameGeometry().center() - win->frameGeometry().center()).manhattanLength() <= 4);
+  }
+
   void helpKeyShowsPageOfGame_data() {
     QTest::addColumn<QString>("game");
     QTest::addColumn<bool>("fileGone");
@@ -457,26 +528,51 @@ class TestUi : public QObject {
 
   void layoutFollowsToolbar_data() {
     QTest::addColumn<int>("show");
-    QTest::addColumn<int>("width");
-    QTest::newRow("toolbar, wide") << 1 << 1200;
-    QTest::newRow("no toolbar, wide") << 0 << 1200;
-    QTest::newRow("toolbar, narrow") << 1 << 700;
+    QTest::addColumn<bool>("fit");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("fixed, toolbar, wide") << 1 << false << QSize(1200, 900);
+    QTest::newRow("fixed, no toolbar, wide") << 0 << false << QSize(1200, 900);
+    QTest::newRow("fixed, toolbar, narrow") << 1 << false << QSize(700, 900);
+    QTest::newRow("fit, toolbar, wide") << 1 << true << QSize(1200, 900);
+    QTest::newRow("fit, no toolbar, narrow") << 0 << true << QSize(700, 900);
+    QTest::newRow("fit, smallest window") << 1 << true << QSize(640, 480);
+    QTest::newRow("fit, full HD") << 1 << true << QSize(1920, 1080);
+    QTest::newRow("fit, laptop") << 0 << true << QSize(1366, 768);
   }
 
   void layoutFollowsToolbar() {
     QFETCH(int, show);
-    QFETCH(int, width);
+    QFETCH(bool, fit);
+    QFETCH(QSize, size);
+    data->SetFitTable(fit ? 1 : 0);
     if (data->ShowToolbar() != show) win->ToggleToolbar();
-    win->resize(width, 900);
+    win->resize(size);
     QApplication::processEvents();
     const int inner = win->centralWidget()->width();
     QCOMPARE(win->PicMain()->y(), qRound(380 * show / 15.0));
     QCOMPARE(win->PicMain()->width(), inner);
     QCOMPARE(win->Toolbar1()->isVisible(), show == 1);
     QCOMPARE(win->mGame(9)->isChecked(), show == 1);
-    QCOMPARE(win->PicBack()->x(), qRound(((inner * 15.0 - 15480) / 2 - 20) / 15));
-    QCOMPARE(win->PicBack()->y(), 0);
-    QCOMPARE(win->PicBack()->size(), QSize(1032, 747));
+    if (!fit) {
+      QCOMPARE(win->PicBack()->x(), qRound(((inner * 15.0 - 15480) / 2 - 20) / 15));
+      QCOMPARE(win->PicBack()->y(), 0);
+      QCOMPARE(win->PicBack()->size(), QSize(1032, 747));
+      QCOMPARE(table()->Scale(), 1.0);
+      return;
+    }
+    // The whole table shows, centred, as large as the area lets it be.
+    QCOMPARE(win->PicBack()->geometry(), win->PicMain()->rect());
+    const QRect area = table()->viewport()->rect();
+    const QRect shown = table()->mapFromScene(table()->sceneRect()).boundingRect();
+    QVERIFY2(area.contains(shown), qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                                  .arg(shown.width())
+                                                  .arg(shown.height())
+                                                  .arg(area.width())
+                                                  .arg(area.height())));
+    QVERIFY(qAbs(shown.left() - (area.width() - 1 - shown.right())) <= 2);
+    QVERIFY(qAbs(shown.top() - (area.height() - 1 - shown.bottom())) <= 2);
+    const qreal s = table()->Scale();
+    QVERIFY(1032 * (s + 0.01) > area.width() || 747 * (s + 0.01) > area.height());
   }
 
   void dealCannotBeReplacedAndCloseStopsIt() {
@@ -534,24 +630,34 @@ class TestUi : public QObject {
     QWidget* vp = table()->viewport();
     const CardRecord& five = model().Card(model().GetPicID(Home, 0, 1));
     const QPoint from = ViewPoint(table(), QPointF(five.Left + 500, five.Top + 200));
-    const QPoint to = ViewPoint(table(), QPointF(model().Games().GetCordX(Home, 1, 1) + 500,
-                                                 model().Games().GetCordY(Home, 1, 1) + 200));
+    const QPoint to = ViewPoint(
+        table(), QPointF(model().Games().GetCordX(Home, 1, 1) + 500, model().Games().GetCordY(Home, 1, 1) + 200));
     QTest::mousePress(vp, Qt::LeftButton, {}, from);
     for (int step = 1; step <= 3; ++step) QTest::mouseMove(vp, from + (to - from) * step / 6);
     QVERIFY(table()->Play()->DragOn());
 
     const int32_t before = model().Journal().GetTransID();
     const auto key = [this](Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(win.get(), k, m); };
-    if (route == "replay back") win->ReplayBack();
-    else if (route == "replay forward") win->ReplayForward();
-    else if (route == "undo key") key(Qt::Key_Z, Qt::ControlModifier);
-    else if (route == "redo key") key(Qt::Key_X, Qt::ControlModifier);
-    else if (route == "undo all key") key(Qt::Key_C, Qt::ControlModifier);
-    else if (route == "redo all key") key(Qt::Key_V, Qt::ControlModifier);
-    else if (route == "new game key") key(Qt::Key_F2);
-    else if (route == "restart key") key(Qt::Key_F2, Qt::ControlModifier);
-    else if (route == "recent game") win->mRecent(1)->trigger();
-    else if (route == "close game key") key(Qt::Key_F12);
+    if (route == "replay back")
+      win->ReplayBack();
+    else if (route == "replay forward")
+      win->ReplayForward();
+    else if (route == "undo key")
+      key(Qt::Key_Z, Qt::ControlModifier);
+    else if (route == "redo key")
+      key(Qt::Key_X, Qt::ControlModifier);
+    else if (route == "undo all key")
+      key(Qt::Key_C, Qt::ControlModifier);
+    else if (route == "redo all key")
+      key(Qt::Key_V, Qt::ControlModifier);
+    else if (route == "new game key")
+      key(Qt::Key_F2);
+    else if (route == "restart key")
+      key(Qt::Key_F2, Qt::ControlModifier);
+    else if (route == "recent game")
+      win->mRecent(1)->trigger();
+    else if (route == "close game key")
+      key(Qt::Key_F12);
     if (route.startsWith("replay")) QTRY_VERIFY_WITH_TIMEOUT(model().Journal().GetTransID() != before, 3000);
     QVERIFY(!table()->Play()->DragOn());
     QCOMPARE(data->GameRunning(), gameAfter);
@@ -806,7 +912,7 @@ class TestUi : public QObject {
     win->NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(5));
     Ask::SetAnswerer({});
     QVERIFY(pressed);
-    QCOMPARE(boxes, QStringList{mGame::BusyText()});
+    QCOMPARE(boxes, QStringList{GameLifecycle::BusyText()});
     QVERIFY(select && select->isVisible());
     QCOMPARE(data->CurPlayer(), QStringLiteral("Player1"));
     QVERIFY(data->GameRunning());
@@ -831,7 +937,7 @@ class TestUi : public QObject {
       QVERIFY(dlg);
       ++opened;
       movesLine = dlg->ListView1()->item(3)->text();
-      QVERIFY(!data->GameRunning());  // recorded as it opened
+      QVERIFY(!data->GameRunning());                // recorded as it opened
       dlg->Toolbar1()->actions().at(2)->trigger();  // "Restart Game"
     });
     const int16_t ace = model().GetTopPicID(Home, 1);
@@ -859,6 +965,15 @@ int main(int argc, char** argv) {
   QTemporaryDir home;
   qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
   qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+  // The offscreen platform's own screen (800 x 600) is smaller than the
+  // window: give it a desktop's, so windows open where they would there.
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+    QFile screen(home.path() + QStringLiteral("/screen.json"));
+    if (screen.open(QIODevice::WriteOnly))
+      screen.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                   R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toUtf8());
+  }
   QApplication app(argc, argv);
   TestUi test;
   return QTest::qExec(&test, argc, argv);

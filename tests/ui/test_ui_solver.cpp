@@ -19,6 +19,7 @@
 
 #include "CardTable.h"
 #include "EngineFixture.h"
+#include "Services.h"
 #include "SolverControls.h"
 #include "WinnableDeals.h"
 #include "cData.h"
@@ -32,7 +33,9 @@ using namespace lumbra;
 namespace {
 
 constexpr int kWait = 30000;  // ms: the machine is shared
-const char* const kOneSuit = "Spider Single Suit";
+// A deal search runs at idle priority and may take long on a busy machine.
+constexpr int kSearchWait = 180000;
+const char* const kSingleSuit = "Spider Single Suit";
 // Custom games written before the window starts: three piles of one suit,
 // any card (or only an Ace) filling a space.
 const char* const kThree = "Three Piles";
@@ -55,7 +58,8 @@ class TestUiSolver : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<cData> data;
+  std::unique_ptr<Services> services;
+  cData* data = nullptr;
   std::unique_ptr<frmMain> win;
 
   CardTable* table() const { return win->PicBack(); }
@@ -63,8 +67,12 @@ class TestUiSolver : public QObject {
   SolverControls& solver() const { return *win->Solver(); }
   QString Line() const { return solver().VerdictLine()->text(); }
 
+  // A new run of the program over the same store and data folder.
   void Open() {
-    win = std::make_unique<frmMain>(*data);
+    win.reset();
+    services = std::make_unique<Services>();
+    data = &services->data;
+    win = std::make_unique<frmMain>(*services);
     table()->SetStepHold(0);
     win->show();
     QVERIFY(QTest::qWaitForWindowExposed(win.get()));
@@ -94,24 +102,23 @@ class TestUiSolver : public QObject {
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Lumbra"), QStringLiteral("Lumbra"));
     store.clear();
     store.sync();
-    data = std::make_unique<cData>();
-    data->InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm"));
-    QDir(data->AppDir()).removeRecursively();
-    QDir().mkpath(data->AppDir());
+    const QString folder = cData().AppDir();
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
     cGames games;
-    cCustom custom(games, data->AppDir().toStdString());
-    QVERIFY(custom.WriteGame(kThree, GameRules{3, 3, 0, 13, 3, 0, 0}));
-    QVERIFY(custom.WriteGame(kAces, GameRules{3, 3, 0, 0, 3, 0, 0}));
+    cCustom custom(games, folder.toStdString());
+    QVERIFY(custom.WriteGame(kThree, GameRules{kDownSameSuit, kDownSameSuit, kUpSameSuit, kAnyCard, 3, 0, kOneSuit}));
+    QVERIFY(custom.WriteGame(kAces, GameRules{kDownSameSuit, kDownSameSuit, kUpSameSuit, kAce, 3, 0, kOneSuit}));
     Open();
   }
 
   void cleanup() {
     win.reset();
-    data.reset();
+    services.reset();
   }
 
   void hintShowsTheMoveAndMakesNone() {
-    Play(kOneSuit, kAceOnItsRun);
+    Play(kSingleSuit, kAceOnItsRun);
     const int16_t ace = model().GetTopPicID(Home, 3);
     const int32_t step = model().Journal().GetTransID();
     QVERIFY(solver().HintItem()->isEnabled());
@@ -154,7 +161,7 @@ class TestUiSolver : public QObject {
     QTest::addColumn<QString>("game");
     QTest::addColumn<QStringList>("layout");
     QTest::addColumn<QString>("text");
-    QTest::newRow("winnable") << kOneSuit << QStringList{"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H3: AS"}
+    QTest::newRow("winnable") << kSingleSuit << QStringList{"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H3: AS"}
                               << "Winnable";
     QTest::newRow("lost") << kAces << QStringList{"H0: AS KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: 5S", "H2: 6S"}
                           << QStringLiteral("Lost \u2014 no line wins from here");
@@ -171,16 +178,16 @@ class TestUiSolver : public QObject {
     QVERIFY(!solver().VerdictItem()->isChecked());
     QVERIFY(!win->statusBar()->isVisible());
     const int height = win->height();
+    const qreal scale = table()->Scale();
 
     solver().VerdictItem()->trigger();
     QCOMPARE(data->ShowVerdict(), int16_t(1));
     QVERIFY(win->statusBar()->isVisible());
     QVERIFY(win->height() > height);  // the table keeps its size
-    QCOMPARE(table()->height(), kTableHeight / 15);
+    QCOMPARE(table()->Scale(), scale);
     QTRY_COMPARE_WITH_TIMEOUT(Line(), text, kWait);
 
-    // Stored: the next window shows it from the start.
-    win.reset();
+    // Stored: the next run shows it from the start.
     Open();
     QVERIFY(solver().VerdictItem()->isChecked());
     QVERIFY(win->statusBar()->isVisible());
@@ -188,7 +195,6 @@ class TestUiSolver : public QObject {
 
   void pointOfNoReturnMarkedAndUndone() {
     data->SetShowVerdict(1);
-    win.reset();
     Open();
     Play(kThree, kDealLoses);
     QTRY_COMPARE_WITH_TIMEOUT(Line(), QStringLiteral("Winnable"), kWait);
@@ -230,11 +236,11 @@ class TestUiSolver : public QObject {
   void winnableNewGameGivesAProvedNumber() {
     data->SetWinnableOnly(1);
     data->SetRangeIndex(4);
-    data->SetLastGName(QString::fromLatin1(kOneSuit));
+    data->SetLastGName(QString::fromLatin1(kSingleSuit));
     win->mFile(1)->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(data->GameRunning(), kWait);
-    QCOMPARE(data->CurGName(), QString::fromLatin1(kOneSuit));
-    QCOMPARE(int(ProvedFor(cCustom::StandardRules(kOneSuit), data->CurGNo())), int(solver::Verdict::Winnable));
+    QTRY_VERIFY_WITH_TIMEOUT(data->GameRunning(), kSearchWait);
+    QCOMPARE(data->CurGName(), QString::fromLatin1(kSingleSuit));
+    QCOMPARE(int(ProvedFor(cCustom::StandardRules(kSingleSuit), data->CurGNo())), int(solver::Verdict::Winnable));
     // Restart keeps the deal.
     const DealNumber played = data->CurGNo();
     win->RestartGame();
@@ -244,20 +250,20 @@ class TestUiSolver : public QObject {
   void gameNumberWindow() {
     data->SetWinnableOnly(1);
     data->SetRangeIndex(4);
-    win->NewGame(QString::fromLatin1(kOneSuit), DealNumber::FromNumber(7));
+    win->NewGame(QString::fromLatin1(kSingleSuit), DealNumber::FromNumber(7));
     {
       // The number offered is proved winnable.
       frmChoose dlg(win->Context(), win.get());
-      QTRY_VERIFY_WITH_TIMEOUT(!dlg.Text1()->text().isEmpty(), kWait);
+      QTRY_VERIFY_WITH_TIMEOUT(!dlg.Text1()->text().isEmpty(), kSearchWait);
       QVERIFY(dlg.cmdSelect()->isEnabled());
-      QCOMPARE(int(ProvedFor(cCustom::StandardRules(kOneSuit), DealNumber::FromText(dlg.Text1()->text().toStdString()))),
+      QCOMPARE(int(ProvedFor(cCustom::StandardRules(kSingleSuit), DealNumber::FromText(dlg.Text1()->text().toStdString()))),
                int(solver::Verdict::Winnable));
     }
     // A typed number is never replaced, not even by a search still running.
     frmChoose dlg(win->Context(), win.get());
     dlg.show();
     QTest::keyClicks(dlg.Text1(), QStringLiteral("4321"));
-    QTRY_VERIFY_WITH_TIMEOUT(!solver().Worker().Busy(SolverWorker::Lane::Deal), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!solver().Worker().Busy(SolverWorker::Lane::Deal), kSearchWait);
     QCOMPARE(dlg.Text1()->text(), QStringLiteral("4321"));
     dlg.cmdSelect()->click();
     QCOMPARE(data->CurGNo(), DealNumber::FromText("4321"));
@@ -267,7 +273,6 @@ class TestUiSolver : public QObject {
   // dropped: no hint on the new table, no verdict of the old one, no crash.
   void openQuestionsDropped() {
     data->SetShowVerdict(1);
-    win.reset();
     Open();
     QVERIFY(win->NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(3)));
     QTest::keyClick(win.get(), Qt::Key_H);

@@ -20,9 +20,11 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <functional>
+
 #include "CardTable.h"
 #include "RecordFile.h"
-#include "Solver.h"
+#include "TestSolver.h"
 #include "TimeText.h"
 #include "cData.h"
 #include "cScore.h"
@@ -42,8 +44,7 @@ const char* const kGame = "Spider Single Suit";
 // chosen toolbar button once the dialog's own event loop runs.
 class FinishWatcher : public QObject {
  public:
-  FinishWatcher(QString answer, std::function<void()> atOpen)
-      : mAnswer(std::move(answer)), mAtOpen(std::move(atOpen)) {
+  FinishWatcher(QString answer, std::function<void()> atOpen) : mAnswer(std::move(answer)), mAtOpen(std::move(atOpen)) {
     qApp->installEventFilter(this);
   }
   ~FinishWatcher() override { qApp->removeEventFilter(this); }
@@ -79,14 +80,36 @@ class FinishWatcher : public QObject {
 
 }  // namespace
 
+// The real main window, noting every sound it is asked to play before
+// playing it.
+class HearingWindow : public frmMain {
+ public:
+  HearingWindow(Services& services, QStringList& heard) : frmMain(services), mHeard(heard) {}
+
+  // What a test does as a sound is asked for, before it plays.
+  std::function<void(const QString&)> beforeSound;
+
+ protected:
+  void OnPlaySound(const QString& name) override {
+    mHeard << name;
+    if (beforeSound) beforeSound(name);
+    frmMain::OnPlaySound(name);
+  }
+
+ private:
+  QStringList& mHeard;
+};
+
 class TestUiWin : public QObject {
   Q_OBJECT
 
  private:
   Solution solution;
-  std::unique_ptr<cData> data;
-  std::unique_ptr<frmMain> win;
   QStringList sounds;
+  std::unique_ptr<Services> services;
+  cData* data = nullptr;
+  std::unique_ptr<frmMain> win;
+  HearingWindow* hearing = nullptr;  // win, as the hearing window it is
 
   CardTable* table() const { return win->PicBack(); }
   cArray& model() const { return win->Table(); }
@@ -154,23 +177,20 @@ class TestUiWin : public QObject {
     store.sync();
     QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Lumbra"))
         .removeRecursively();
-    data = std::make_unique<cData>();
-    data->InitCD(QStringLiteral("Lumbra"), 5, QStringLiteral("mk.chm"));
-    win = std::make_unique<frmMain>(*data);
+    services = std::make_unique<Services>();
+    data = &services->data;
+    auto window = std::make_unique<HearingWindow>(*services, sounds);
+    hearing = window.get();
+    win = std::move(window);
     table()->SetStepHold(0);
     sounds.clear();
-    auto play = table()->Sound;
-    table()->Sound = [this, play](const QString& name) {
-      sounds << name;
-      if (play) play(name);
-    };
     win->show();
     QVERIFY(QTest::qWaitForWindowExposed(win.get()));
   }
 
   void cleanup() {
     win.reset();
-    data.reset();
+    services.reset();
   }
 
   void wholeGameWonWithTheMouseThenClose() {
@@ -183,10 +203,8 @@ class TestUiWin : public QObject {
     });
     // A clock second passes while the win is announced: the dialog still
     // shows exactly what was recorded.
-    const auto play = table()->Sound;
-    table()->Sound = [play](const QString& name) {
+    hearing->beforeSound = [](const QString& name) {
       if (name == QLatin1String("Win")) QThread::msleep(1100);
-      play(name);
     };
     QElapsedTimer clock;
     clock.start();
@@ -220,11 +238,10 @@ class TestUiWin : public QObject {
     QCOMPARE(win->Score().SesTop(), int16_t(1));
     QCOMPARE(win->Score().GetSesGame(1).Won, int16_t(1));
     // The dialog showed the same figures.
-    QCOMPARE(watcher.lines, QStringList({QStringLiteral(" Game : %1").arg(solution.deal),
-                                         QStringLiteral(" Player : Player1"),
-                                         QStringLiteral(" Time : ") + FormatTime(r.Time),
-                                         QStringLiteral(" Moves : %1").arg(r.Moves),
-                                         QStringLiteral(" Score : %1").arg(r.Score)}));
+    QCOMPARE(watcher.lines,
+             QStringList({QStringLiteral(" Game : %1").arg(solution.deal), QStringLiteral(" Player : Player1"),
+                          QStringLiteral(" Time : ") + FormatTime(r.Time), QStringLiteral(" Moves : %1").arg(r.Moves),
+                          QStringLiteral(" Score : %1").arg(r.Score)}));
 
     // The table is cleared and no game runs.
     QVERIFY(!data->GameRunning());

@@ -9,10 +9,8 @@ ArtCache& ArtCache::Shared() {
   return cache;
 }
 
-QPixmap ArtCache::Get(ArtKind kind, int number, QSize logical, qreal dpr,
-                      const std::function<QPixmap()>& render) {
-  const Key key{kind, number, logical.width(), logical.height(),
-                static_cast<int>(std::lround(dpr * 100.0))};
+QPixmap ArtCache::Get(ArtKind kind, int number, QSize logical, qreal dpr, const std::function<QPixmap()>& render) {
+  const Key key{kind, number, logical.width(), logical.height(), static_cast<int>(std::lround(dpr * 100.0))};
   auto it = mPictures.constFind(key);
   if (it != mPictures.constEnd()) return *it;
   QPixmap pic = render();
@@ -23,8 +21,8 @@ QPixmap ArtCache::Get(ArtKind kind, int number, QSize logical, qreal dpr,
 void ArtCache::Clear() { mPictures.clear(); }
 
 QPixmap NewPixmap(QSize logical, qreal dpr) {
-  QPixmap pic(QSize(static_cast<int>(std::ceil(logical.width() * dpr)),
-                    static_cast<int>(std::ceil(logical.height() * dpr))));
+  QPixmap pic(
+      QSize(static_cast<int>(std::ceil(logical.width() * dpr)), static_cast<int>(std::ceil(logical.height() * dpr))));
   pic.setDevicePixelRatio(dpr);
   pic.fill(Qt::transparent);
   return pic;

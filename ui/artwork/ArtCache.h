@@ -20,8 +20,7 @@ class ArtCache {
 
   // The picture for (kind, number, logical size, ratio), drawing it with
   // `render` the first time it is asked for.
-  QPixmap Get(ArtKind kind, int number, QSize logical, qreal dpr,
-              const std::function<QPixmap()>& render);
+  QPixmap Get(ArtKind kind, int number, QSize logical, qreal dpr, const std::function<QPixmap()>& render);
   void Clear();
   int Count() const { return static_cast<int>(mPictures.size()); }
 

@@ -41,8 +41,8 @@ class Scatter {
 void Fill(QPainter& p, const QColor& c) { p.fillRect(kPanel.adjusted(-1, -1, 1, 1), c); }
 
 // Petals around a centre: `n` ellipses of length `len`.
-void Flower(QPainter& p, QPointF c, int n, qreal len, qreal width, const QColor& petal,
-            const QColor& heart, qreal turn = 0) {
+void Flower(QPainter& p, QPointF c, int n, qreal len, qreal width, const QColor& petal, const QColor& heart,
+            qreal turn = 0) {
   p.save();
   p.translate(c);
   p.rotate(turn);
@@ -268,7 +268,8 @@ void Tartan(QPainter& p) {
   Fill(p, QColor(0x1e, 0x4a, 0x30));
   auto band = [&](qreal at, qreal width, const QColor& c, bool vertical) {
     p.fillRect(vertical ? QRectF(kPanel.left() + at, kPanel.top(), width, kPanel.height())
-                        : QRectF(kPanel.left(), kPanel.top() + at, kPanel.width(), width), c);
+                        : QRectF(kPanel.left(), kPanel.top() + at, kPanel.width(), width),
+               c);
   };
   for (bool vertical : {false, true}) {
     for (qreal at = 0; at < 100; at += 21) {

@@ -18,7 +18,7 @@ constexpr qreal kH = 96.0;
 constexpr qreal kIndexRankX = 7.0;      // centre of the rank
 constexpr qreal kIndexBaseline = 13.0;  // the rank's baseline
 constexpr qreal kIndexRankScale = 0.102;
-constexpr qreal kIndexSuitX = 17.0;     // centre of the small suit
+constexpr qreal kIndexSuitX = 17.0;  // centre of the small suit
 constexpr qreal kIndexSuitHeight = 9.6;
 constexpr qreal kIndexBottom = kIndexBaseline - 50 * kIndexRankScale + kIndexSuitHeight * 1.1 / 2;
 
@@ -55,16 +55,12 @@ QList<Pip> PipLayout(int rank) {
     case 4: both(kTop), both(kBottom); return sides;
     case 5: both(kTop), both(kBottom), sides.append({kMid, kCentre}); return sides;
     case 6: both(kTop), both(kCentre), both(kBottom); return sides;
-    case 7:
-      both(kTop), both(kCentre), both(kBottom), sides.append({kMid, upper});
-      return sides;
+    case 7: both(kTop), both(kCentre), both(kBottom), sides.append({kMid, upper}); return sides;
     case 8:
       both(kTop), both(kCentre), both(kBottom);
       sides.append({kMid, upper}), sides.append({kMid, lower});
       return sides;
-    case 9:
-      both(kTop), both(r1), both(r2), both(kBottom), sides.append({kMid, kCentre});
-      return sides;
+    case 9: both(kTop), both(r1), both(r2), both(kBottom), sides.append({kMid, kCentre}); return sides;
     case 10:
       both(kTop), both(r1), both(r2), both(kBottom);
       sides.append({kMid, (kTop + r1) / 2}), sides.append({kMid, (r2 + kBottom) / 2});
@@ -147,8 +143,7 @@ QPixmap RenderCardFace(int face, QSize logical, qreal dpr) {
 
 QPixmap CardFace(int face, QSize logical, qreal dpr) {
   if (face < 1 || face > kFaceCount) return {};
-  return ArtCache::Shared().Get(ArtKind::Face, face, logical, dpr,
-                                [&] { return RenderCardFace(face, logical, dpr); });
+  return ArtCache::Shared().Get(ArtKind::Face, face, logical, dpr, [&] { return RenderCardFace(face, logical, dpr); });
 }
 
 }  // namespace lumbra

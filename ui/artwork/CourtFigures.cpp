@@ -226,8 +226,8 @@ void Queen(Figure& f) {
   f.p.restore();
   f.Face({50, 27}, 10.5, 12.5);
   f.Ellipse({50, 34.2}, 2.6, 1.2, QColor(0xb8, 0x22, 0x3c));
-  for (const QPointF& pearl : {QPointF(43, 48.5), QPointF(46.5, 51.5), QPointF(50, 52.8),
-                               QPointF(53.5, 51.5), QPointF(57, 48.5)}) {
+  for (const QPointF& pearl :
+       {QPointF(43, 48.5), QPointF(46.5, 51.5), QPointF(50, 52.8), QPointF(53.5, 51.5), QPointF(57, 48.5)}) {
     f.Ellipse(pearl, 1.5, 1.5, kWhite);
   }
   QPainterPath fringe;
@@ -362,9 +362,12 @@ void PaintCourt(QPainter& p, int suit, int rank, const QRectF& frame) {
     p.save();
     p.setClipRect(QRectF(0, 0, kUnitW, kHalf));
     Figure f(p, suit);
-    if (rank == 12) King(f);
-    else if (rank == 11) Queen(f);
-    else Jack(f);
+    if (rank == 12)
+      King(f);
+    else if (rank == 11)
+      Queen(f);
+    else
+      Jack(f);
     p.restore();
     p.translate(kUnitW, kUnitH);
     p.rotate(180);

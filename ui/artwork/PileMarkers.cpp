@@ -57,10 +57,14 @@ QPixmap RenderPileMarker(int number, QSize logical, qreal dpr) {
   p.setPen(QPen(kInk, 1.4, Qt::DashLine));
   p.setBrush(kWash);
   p.drawPath(CardOutline());
-  if (number <= 12) Rank(p, number);
-  else if (number == kFoundationMarker) Foundation(p);
-  else if (number == kAnyCardMarker) AnyCard(p);
-  else StockSign(p);
+  if (number <= 12)
+    Rank(p, number);
+  else if (number == kFoundationMarker)
+    Foundation(p);
+  else if (number == kAnyCardMarker)
+    AnyCard(p);
+  else
+    StockSign(p);
   return pic;
 }
 

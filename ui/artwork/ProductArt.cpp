@@ -12,8 +12,10 @@
 namespace lumbra {
 namespace {
 
-// Cached under the product kind, one number per picture.
-enum ProductNumber { kIconPicture = 1, kSplashPicture, kTitlePicture, kAboutPicture };
+// Cached under the product kind, one number per picture. The splash
+// picture is not cached: it shows once a run, and a cached copy would stay
+// for the whole game.
+enum ProductNumber { kTitlePicture = 1, kAboutPicture };
 
 void TableGround(QPainter& p, const QRectF& r, qreal radius) {
   QRadialGradient felt(r.center(), std::max(r.width(), r.height()) * 0.75);
@@ -26,8 +28,7 @@ void TableGround(QPainter& p, const QRectF& r, qreal radius) {
 
 // A fan of faces about a point `radius` below their tops, each turned
 // `step` degrees from the next.
-void Fan(QPainter& p, const QList<int>& faces, QPointF pivot, qreal radius, qreal cardHeight, qreal step,
-         qreal dpr) {
+void Fan(QPainter& p, const QList<int>& faces, QPointF pivot, qreal radius, qreal cardHeight, qreal step, qreal dpr) {
   const qreal scale = cardHeight / 96.0;
   const QSize size = (QSizeF(kCardPixels) * scale).toSize();
   const qreal first = -step * (faces.size() - 1) / 2.0;
@@ -110,15 +111,13 @@ QPixmap TitlePicture(qreal dpr) {
 }
 
 QPixmap SplashPicture(qreal dpr) {
-  return ArtCache::Shared().Get(ArtKind::Product, kSplashPicture, kSplashSize, dpr, [&] {
-    return Draw(kSplashSize, dpr, [&](QPainter& p) {
-      const QRectF all(QPointF(0, 0), QSizeF(kSplashSize));
-      TableGround(p, all, 0);
-      // Ace of spades, king of hearts, queen of clubs, jack of diamonds and
-      // ten of spades, fanned across the lower half.
-      Fan(p, {1, 26, 38, 50, 10}, QPointF(all.center().x(), 560), 440, 136, 7, dpr);
-      PaintTitle(p, QRectF(70, 14, all.width() - 140, 92));
-    });
+  return Draw(kSplashSize, dpr, [&](QPainter& p) {
+    const QRectF all(QPointF(0, 0), QSizeF(kSplashSize));
+    TableGround(p, all, 0);
+    // Ace of spades, king of hearts, queen of clubs, jack of diamonds and
+    // ten of spades, fanned across the lower half.
+    Fan(p, {1, 26, 38, 50, 10}, QPointF(all.center().x(), 560), 440, 136, 7, dpr);
+    PaintTitle(p, QRectF(70, 14, all.width() - 140, 92));
   });
 }
 

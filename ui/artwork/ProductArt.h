@@ -18,7 +18,8 @@ inline constexpr QSize kAboutSize{128, 128};
 void PaintAppIcon(QPainter& p, qreal size);
 // The icon's picture at one size.
 QPixmap RenderAppIcon(int size, qreal dpr);
-// A table with a fan of cards and the product's name lettered over it.
+// A table with a fan of cards and the product's name lettered over it,
+// drawn anew at each call.
 QPixmap SplashPicture(qreal dpr);
 // The word "Lumbra" in gold letters on a transparent ground.
 QPixmap TitlePicture(qreal dpr);

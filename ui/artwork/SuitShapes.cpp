@@ -96,8 +96,7 @@ bool IsRedSuit(int suit) { return suit == suit::kHearts || suit == suit::kDiamon
 QColor SuitInk(int suit) { return IsRedSuit(suit) ? QColor(0xc4, 0x12, 0x24) : QColor(0x16, 0x16, 0x1c); }
 
 QString RankLabel(int rank) {
-  static const char* const labels[] = {"A", "2", "3", "4", "5", "6", "7",
-                                       "8", "9", "10", "J", "Q", "K"};
+  static const char* const labels[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
   if (rank < 0 || rank > 12) return {};
   return QString::fromLatin1(labels[rank]);
 }
@@ -113,8 +112,7 @@ const QPainterPath& RankPath(int rank) {
   return paths[static_cast<size_t>(rank)];
 }
 
-void DrawSuit(QPainter& p, int suit, QPointF centre, qreal height, bool flipped,
-              const QColor& ink) {
+void DrawSuit(QPainter& p, int suit, QPointF centre, qreal height, bool flipped, const QColor& ink) {
   p.save();
   p.translate(centre);
   if (flipped) p.rotate(180);

@@ -32,7 +32,6 @@ const QPainterPath& RankPath(int rank);
 
 // Draws a suit sign of the given height centred at `centre`, upside down
 // when `flipped` (as pips in the lower half of a card are).
-void DrawSuit(QPainter& p, int suit, QPointF centre, qreal height, bool flipped,
-              const QColor& ink);
+void DrawSuit(QPainter& p, int suit, QPointF centre, qreal height, bool flipped, const QColor& ink);
 
 }  // namespace lumbra

@@ -180,12 +180,11 @@ void Paint(QPainter& p, const QString& key) {
 }  // namespace
 
 const QStringList& ToolIconKeys() {
-  static const QStringList keys{
-      QStringLiteral("New"),      QStringLiteral("Select"),     QStringLiteral("Restart"),
-      QStringLiteral("Autoplay"), QStringLiteral("Undo"),       QStringLiteral("Redo"),
-      QStringLiteral("Back"),     QStringLiteral("ReplayStop"), QStringLiteral("Forward"),
-      QStringLiteral("Statistics"), QStringLiteral("Help"),     QStringLiteral("Highscore"),
-      QStringLiteral("Close"),    QStringLiteral("Hint")};
+  static const QStringList keys{QStringLiteral("New"),        QStringLiteral("Select"),     QStringLiteral("Restart"),
+                                QStringLiteral("Autoplay"),   QStringLiteral("Undo"),       QStringLiteral("Redo"),
+                                QStringLiteral("Back"),       QStringLiteral("ReplayStop"), QStringLiteral("Forward"),
+                                QStringLiteral("Statistics"), QStringLiteral("Help"),       QStringLiteral("Highscore"),
+                                QStringLiteral("Close"),      QStringLiteral("Hint")};
   return keys;
 }
 

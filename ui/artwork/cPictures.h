@@ -39,8 +39,7 @@ class cPictures {
   // named colour, each colour plain or faded to black. A number that names
   // nothing draws the default background, so the table is never left with
   // stale or empty content.
-  void SetBG(int ind, QPainter& surfacePainter, QSize surface, int mFade, int32_t custColor,
-             qreal dpr = 1.0) const;
+  void SetBG(int ind, QPainter& surfacePainter, QSize surface, int mFade, int32_t custColor, qreal dpr = 1.0) const;
   // The same, as a picture of the surface's size.
   QPixmap Background(int ind, QSize surface, int mFade, int32_t custColor, qreal dpr = 1.0) const;
 

@@ -23,9 +23,7 @@ QString cSound::ClipFor(const QString& soundName) {
   return soundName == QLatin1String("Redo") ? QStringLiteral("Undo") : soundName;
 }
 
-QString cSound::ClipPath(const QString& clip) {
-  return QStringLiteral("qrc:/sounds/%1.wav").arg(clip.toLower());
-}
+QString cSound::ClipPath(const QString& clip) { return QStringLiteral("qrc:/sounds/%1.wav").arg(clip.toLower()); }
 
 QSoundEffect* cSound::Effect(const QString& clip) {
   const QString key = clip.toLower();

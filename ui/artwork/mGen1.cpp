@@ -29,6 +29,13 @@ int ColorPart(int64_t colour, int part) {
   return static_cast<int>((colour >> (8 * (part - 1))) & 0xFF);
 }
 
+int32_t PackColor(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
+
+QColor UnpackColor(int64_t colour) {
+  return QColor(static_cast<int>(colour & 255), static_cast<int>((colour >> 8) & 255),
+                static_cast<int>((colour >> 16) & 255));
+}
+
 std::array<QRgb, kFadeBands> FadeBands(int64_t colour, int fade) {
   std::array<QRgb, kFadeBands> bands{};
   int start[3], end[3];
@@ -37,8 +44,8 @@ std::array<QRgb, kFadeBands> FadeBands(int64_t colour, int fade) {
     end[part - 1] = fade == 1 ? 0 : start[part - 1];
   }
   for (int i = 0; i < kFadeBands; ++i) {
-    bands[static_cast<size_t>(i)] = qRgb(BandPart(start[0], end[0], i), BandPart(start[1], end[1], i),
-                                         BandPart(start[2], end[2], i));
+    bands[static_cast<size_t>(i)] =
+        qRgb(BandPart(start[0], end[0], i), BandPart(start[1], end[1], i), BandPart(start[2], end[2], i));
   }
   return bands;
 }
@@ -74,6 +81,5 @@ bool TileFill(QPainter& p, QSize surface, int n, qreal dpr) {
   p.restore();
   return true;
 }
-
 
 }  // namespace lumbra

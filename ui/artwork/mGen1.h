@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 
+class QColor;
 class QPainter;
 
 namespace lumbra {
@@ -22,6 +23,10 @@ namespace lumbra {
 // 65536 * blue); -1 for any other part and for a value that is no colour
 // (above 0xFFFFFF, or negative).
 int ColorPart(int64_t colour, int part);
+// The RGB value the settings keep for a colour, and the colour of one
+// (of its low three bytes).
+int32_t PackColor(const QColor& c);
+QColor UnpackColor(int64_t colour);
 
 // The 256 bands of a fade fill, top to bottom: band 0 is the colour, band
 // 255 black when `fade` is 1 and the colour itself otherwise.

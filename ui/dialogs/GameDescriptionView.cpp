@@ -6,7 +6,7 @@
 namespace lumbra {
 
 GameDescriptionView::GameDescriptionView(QWidget* parent) : QWidget(parent) {
-  static const char* const kNames[GameDescription::Count] = {"lbName",  "lbHPiles", "lbHOrder", "lbHMultiOrder",
+  static const char* const kNames[GameDescription::Count] = {"lbName",   "lbHPiles", "lbHOrder", "lbHMultiOrder",
                                                              "lbGOrder", "lbHSpace", "lbHAK",    "lbSuit"};
   auto* box = new QVBoxLayout(this);
   box->setContentsMargins(0, 0, 0, 0);

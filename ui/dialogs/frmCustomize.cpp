@@ -21,6 +21,7 @@
 #include "DialogRecordsHost.h"
 #include "cData.h"
 #include "cScore.h"
+#include "mGen1.h"
 #include "mSelect.h"
 
 namespace lumbra {
@@ -70,8 +71,6 @@ QGroupBox* Frame(const QString& title, QLayout* content) {
   frame->setLayout(content);
   return frame;
 }
-
-int32_t Rgb(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
 }  // namespace
 
 frmCustomize::frmCustomize(const DialogContext& ctx, QWidget* parent) : QDialog(parent), mCtx(ctx) {
@@ -104,7 +103,9 @@ QWidget* frmCustomize::GeneralTab() {
   mClearRecent = new QPushButton(QStringLiteral("Clear"));
   auto* recent = new QHBoxLayout;
   recent->addWidget(mClearRecent);
-  recent->addWidget(new QLabel(QStringLiteral("Clear  Recent Games List")), 1);
+  // The button and its label read as one line: "Clear" "Recent Games List".
+  recent->addWidget(new QLabel(QStringLiteral("Recent Games List")), 1);
+  mClearRecent->setAccessibleName(QStringLiteral("Clear Recent Games List"));
 
   mRange = new QComboBox;
   mRange->setObjectName(QStringLiteral("imcRange"));
@@ -249,11 +250,11 @@ void frmCustomize::BackgroundChosen(QTreeWidgetItem* node) {
 }
 
 void frmCustomize::ChooseColor() {
-  const QColor current(mPendingColor & 255, (mPendingColor >> 8) & 255, (mPendingColor >> 16) & 255);
+  const QColor current = UnpackColor(mPendingColor);
   // A cancelled chooser keeps the colour the player had.
   const auto chosen = Ask::ChooseColor(this, current);
   if (!chosen) return;
-  mPendingColor = Rgb(*chosen);
+  mPendingColor = PackColor(*chosen);
   ShowPreviews();
 }
 

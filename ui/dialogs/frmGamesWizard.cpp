@@ -91,9 +91,10 @@ void frmGamesWizard::DeleteGame() {
   std::error_code ec;
   const std::filesystem::path file = mCtx.Custom.FileFor(name.toStdString());
   if (std::filesystem::exists(file, ec) && !std::filesystem::remove(file, ec)) {
-    Ask::Tell(this,
-              QStringLiteral("The game \"%1\" could not be deleted: %2").arg(name, QString::fromStdString(ec.message())),
-              Ask::Icon::Stop);
+    Ask::Tell(
+        this,
+        QStringLiteral("The game \"%1\" could not be deleted: %2").arg(name, QString::fromStdString(ec.message())),
+        Ask::Icon::Stop);
   }
   // Renumbers the remaining custom games, whether or not the file was there.
   mCtx.Custom.Init();

@@ -73,12 +73,16 @@ void frmOrgFav::UpdateLVFav(const QString& gName) {
 }
 
 void frmOrgFav::ClearFavorites() {
+  // The file holds the favourites of every game, not only those shown.
+  if (!Ask::YesNo(this, QStringLiteral("Are you sure you want to clear the Favorites of all Games ?"))) return;
   const RecordResult cleared = mCtx.Score.ClearFav();
   mCtx.Score.OpenFav();
   mNote->setText(mCtx.Score.FavNote());
   mNote->setVisible(!mNote->text().isEmpty());
-  if (mGames->currentItem()) UpdateLVFav(mGames->currentItem()->text(0));
-  else mFav->clear();
+  if (mGames->currentItem())
+    UpdateLVFav(mGames->currentItem()->text(0));
+  else
+    mFav->clear();
   if (!cleared) Ask::Tell(this, cleared.Message, Ask::Icon::Stop);
 }
 

@@ -20,7 +20,7 @@
 #include "cCustom.h"
 #include "cData.h"
 #include "frmGamesWizard.h"
-#include "mGame.h"
+#include "GameLifecycle.h"
 #include "mSelect.h"
 
 namespace lumbra {
@@ -137,8 +137,9 @@ void frmSelect::Play() {
   // have renamed or deleted the chosen player meanwhile.
   if (!player.isEmpty() && !mCtx.Data.Players().contains(player)) {
     FillPlayerList(mPlayer, mCtx.Data);
-    Ask::Tell(this, QStringLiteral("The player \"%1\" is no longer in the list of players. Please choose a player again.")
-                        .arg(player),
+    Ask::Tell(this,
+              QStringLiteral("The player \"%1\" is no longer in the list of players. Please choose a player again.")
+                  .arg(player),
               Ask::Icon::Stop);
     return;
   }
@@ -146,7 +147,7 @@ void frmSelect::Play() {
   if (mCtx.NewGame && !mCtx.NewGame(game, RandomGameNumber(mCtx.Data.RangeIndex()), player)) {
     // Another deal is on the table: nothing changed, the player included.
     show();
-    Ask::Tell(this, mGame::BusyText());
+    Ask::Tell(this, GameLifecycle::BusyText());
     return;
   }
   accept();

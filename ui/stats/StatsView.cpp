@@ -125,11 +125,13 @@ QPushButton* CloseButton(QDialog* window) {
 QLabel* SkippedNote(int32_t skipped, const QStringList& unread) {
   QStringList text = unread;
   if (skipped == 1)
-    text << QStringLiteral("1 line of the score files could not be read; it stays in its file but is not "
-                           "counted here.");
+    text << QStringLiteral(
+        "1 line of the score files could not be read; it stays in its file but is not "
+        "counted here.");
   else if (skipped > 1)
-    text << QStringLiteral("%1 lines of the score files could not be read; they stay in their files but are "
-                           "not counted here.")
+    text << QStringLiteral(
+                "%1 lines of the score files could not be read; they stay in their files but are "
+                "not counted here.")
                 .arg(skipped);
   auto* note = new QLabel(text.join(QLatin1Char('\n')));
   note->setWordWrap(true);

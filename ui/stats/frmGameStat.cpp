@@ -27,8 +27,8 @@ struct DateChoice {
   const char* caption;  // of the period column
 };
 constexpr DateChoice kDateChoices[] = {
-    {"Last 5 Days", "5d", "Day"},      {"Last 10 Days", "10d", "Day"},     {"Last 30 Days", "30d", "Day"},
-    {"Last 5 Months", "5m", "Month"},  {"Last 10 Months", "10m", "Month"}, {"Last 5 Years", "5y", "Year"},
+    {"Last 5 Days", "5d", "Day"},     {"Last 10 Days", "10d", "Day"},     {"Last 30 Days", "30d", "Day"},
+    {"Last 5 Months", "5m", "Month"}, {"Last 10 Months", "10m", "Month"}, {"Last 5 Years", "5y", "Year"},
 };
 
 const QStringList& TotalsLabels() {

@@ -57,8 +57,7 @@ class frmGameStat : public QDialog {
   QWidget* GeneralPage();
   // A list, a choice and two charts; the second chart, of many points for a
   // game, may take more of the width.
-  QWidget* ListPage(QComboBox* choice, QTreeWidget* list, ChartControl* chart, ChartControl* chart1,
-                    int chart1Stretch);
+  QWidget* ListPage(QComboBox* choice, QTreeWidget* list, ChartControl* chart, ChartControl* chart1, int chart1Stretch);
   QWidget* DatePage();
   void FillGeneral();
   void FillGames();

@@ -19,8 +19,8 @@ namespace lumbra {
 namespace {
 
 QString Caption(int field) {
-  static const char* const kCaptions[] = {"S No.", "Game", "Player", "Score", "Time",
-                                          "Moves", "Status", "Date", "Game No."};
+  static const char* const kCaptions[] = {"S No.", "Game",   "Player", "Score",   "Time",
+                                          "Moves", "Status", "Date",   "Game No."};
   return QString::fromLatin1(kCaptions[field]);
 }
 

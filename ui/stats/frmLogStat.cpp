@@ -26,7 +26,7 @@ struct Period {
   const char* key;
 };
 constexpr Period kPeriods[] = {
-    {"Show Today", "t"},      {"Last 3 Days", "3d"},     {"Last 7 Days", "7d"}, {"Last 30 Days", "30d"},
+    {"Show Today", "t"},     {"Last 3 Days", "3d"},   {"Last 7 Days", "7d"}, {"Last 30 Days", "30d"},
     {"Last 3 Months", "3m"}, {"Last 5 Months", "5m"}, {"Show All", ""},
 };
 

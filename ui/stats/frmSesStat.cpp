@@ -135,8 +135,9 @@ void frmSesStat::FillSummary() {
 
   if (mData.GameRunning()) {
     mRunningRow = stats::AddRow(
-        mSession, {mData.CurGName(), stats::DealText(mData.CurGNo()), mData.CurPlayer(), FormatTime(mData.CurTime()),
-                   QString::number(mData.CurMoves()), QStringLiteral("Running"), QString::number(mData.CurScore())},
+        mSession,
+        {mData.CurGName(), stats::DealText(mData.CurGNo()), mData.CurPlayer(), FormatTime(mData.CurTime()),
+         QString::number(mData.CurMoves()), QStringLiteral("Running"), QString::number(mData.CurScore())},
         stats::GameIcon());
     PaintRow(mRunningRow, mSession->columnCount());
   }

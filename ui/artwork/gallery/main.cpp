@@ -62,7 +62,8 @@ QImage Piles(qreal dpr) {
   QPainter p(&img);
   for (int suit = 0; suit < 4; ++suit) {
     for (int rank = 12; rank >= 0; --rank) {
-      p.drawPixmap(QPointF(10 + suit * 80, 10 + (12 - rank) * 250 / 15.0), CardFace(suit * 13 + rank + 1, kCardPixels, dpr));
+      p.drawPixmap(QPointF(10 + suit * 80, 10 + (12 - rank) * 250 / 15.0),
+                   CardFace(suit * 13 + rank + 1, kCardPixels, dpr));
     }
   }
   return img;

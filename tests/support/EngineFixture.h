@@ -18,14 +18,14 @@
 
 namespace lumbra::test {
 
-class RecordingHost : public TableHost {
+class RecordingHost : public SpriteHost, public PlayHost {
  public:
   bool running = false;
   int wins = 0;
   std::vector<std::string> sounds;
   std::vector<std::pair<int, int>> path;  // positions of the watched card
   int16_t watched = -1;
-  std::function<void()> onEvents;         // what a window does while the deal waits
+  std::function<void()> onEvents;  // what a window does while the deal waits
   std::function<void()> onWon;
 
   bool GameRunning() const override { return running; }
@@ -79,7 +79,7 @@ inline void LayoutTable(cArray& table, const std::vector<std::string>& piles) {
 struct Engine {
   RecordingHost host;
   cGames games;
-  cArray table{games, host};
+  cArray table{games, host, host};
   cCustom custom;
   mPlay play{table};
 
@@ -97,11 +97,7 @@ struct Engine {
     DealLoaded(DealNumber::FromNumber(number));
   }
   void DealLoaded(const DealNumber& number) {
-    table.Init(number);
-    table.AssignCards();
-    table.NewJournal();
-    table.BuildAndDeal();
-    table.AfterMove();
+    table.NewDeal(number);
     host.running = true;
   }
 

@@ -38,10 +38,10 @@ inline void WipeStore() {
 
 }  // namespace lumbra::test
 
-#define LUMBRA_TEST_MAIN(TestClass)                \
-  int main(int argc, char** argv) {                \
-    lumbra::test::TempHome home;                   \
-    QCoreApplication app(argc, argv);              \
-    TestClass test;                                \
-    return QTest::qExec(&test, argc, argv);        \
+#define LUMBRA_TEST_MAIN(TestClass)         \
+  int main(int argc, char** argv) {         \
+    lumbra::test::TempHome home;            \
+    QCoreApplication app(argc, argv);       \
+    TestClass test;                         \
+    return QTest::qExec(&test, argc, argv); \
   }

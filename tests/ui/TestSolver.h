@@ -48,7 +48,7 @@ struct Solution {
 
 // A host that shows nothing. No game "runs" during the search, so the
 // engine never announces a win; the search looks at the foundations itself.
-class SilentHost : public TableHost {
+class SilentHost : public PlayHost {
  public:
   bool running = false;
   int wins = 0;
@@ -58,25 +58,21 @@ class SilentHost : public TableHost {
 
 // The engine of one game, dealt as starting a new game deals it.
 struct DealtGame {
+  SpriteHost sprites;
   SilentHost host;
   cGames games;
-  cArray table{games, host};
+  cArray table{games, sprites, host};
 
   DealtGame(const std::string& gameName, int64_t deal) {
     cCustom::Load(games, cCustom::StandardRules(gameName));
-    table.Init(DealNumber::FromNumber(deal));
-    table.AssignCards();
-    table.NewJournal();
-    table.BuildAndDeal();
-    table.AfterMove();
+    table.NewDeal(DealNumber::FromNumber(deal));
   }
   bool Won() const { return table.TotalGoalCards() == table.TotalCards(); }
 };
 
 class SpiderSolver {
  public:
-  explicit SpiderSolver(std::string gameName, SolveLimits limits = {})
-      : mName(std::move(gameName)), mLimits(limits) {}
+  explicit SpiderSolver(std::string gameName, SolveLimits limits = {}) : mName(std::move(gameName)), mLimits(limits) {}
 
   // Tries deals first, first + 1, ... up to last; the first one solved wins.
   Solution FindWinnableDeal(int64_t first, int64_t last) {
@@ -89,7 +85,7 @@ class SpiderSolver {
 
   Solution Solve(int64_t deal) {
     DealtGame g(mName, deal);
-    mGame = &g;
+    mDealt = &g;
     mNodes = 0;
     mVisited.clear();
     mStart = std::chrono::steady_clock::now();
@@ -98,7 +94,7 @@ class SpiderSolver {
     s.found = Search(s.actions);
     s.nodes = mNodes;
     s.journalMoves = g.table.Journal().GetTransID();
-    mGame = nullptr;
+    mDealt = nullptr;
     return s;
   }
 
@@ -109,8 +105,7 @@ class SpiderSolver {
       return;
     }
     const auto n = static_cast<int16_t>(t.GetTop(Home, a.fromPile) - a.fromPos);
-    t.MoveCard(a.picId, Home, a.toPile, static_cast<int16_t>(t.GetTop(Home, a.toPile) + 1), kPlayerMove,
-               0, n, 0);
+    t.MoveCard(a.picId, Home, a.toPile, static_cast<int16_t>(t.GetTop(Home, a.toPile) + 1), kPlayerMove, 0, n, 0);
   }
 
   // Where a drag lets go of the pressed card so that it lands on toPile:
@@ -165,7 +160,7 @@ class SpiderSolver {
     int tie;       // then lower
   };
 
-  cArray& T() { return mGame->table; }
+  cArray& T() { return mDealt->table; }
 
   bool OutOfBudget() {
     if (mNodes > mLimits.maxNodes) return true;
@@ -175,7 +170,7 @@ class SpiderSolver {
   }
 
   bool Search(std::vector<PlayerAction>& path) {
-    if (mGame->Won()) return true;
+    if (mDealt->Won()) return true;
     ++mNodes;
     if (OutOfBudget()) return false;
     if (!mVisited.insert(Key()).second) return false;
@@ -236,23 +231,29 @@ class SpiderSolver {
           if (d == s) continue;
           const int dTop = T().GetTop(Home, d);
           const bool toEmpty = dTop < 0;
-          if (toEmpty ? !(g.EmptyNum() == kAnyCard || g.EmptyNum() == T().Card(id).mNum)
-                      : !Fits(T().GetTopPicID(Home, d), id, g.Order(Home, 0)))
-            continue;
+          if (!PileTakes(T(), d, id)) continue;
           if (toEmpty && empties) continue;  // a whole pile to an empty one changes nothing
           int priority;
-          if (!toEmpty && reveals) priority = 0;
-          else if (!toEmpty && empties) priority = 1;
-          else if (!toEmpty && whole) priority = 2;
-          else if (toEmpty && reveals) priority = 3;
-          else if (toEmpty && whole) priority = 5;
-          else if (!toEmpty) priority = 6;  // part of a run onto another card
-          else priority = 7;                // part of a run to an empty pile
+          if (!toEmpty && reveals)
+            priority = 0;
+          else if (!toEmpty && empties)
+            priority = 1;
+          else if (!toEmpty && whole)
+            priority = 2;
+          else if (toEmpty && reveals)
+            priority = 3;
+          else if (toEmpty && whole)
+            priority = 5;
+          else if (!toEmpty)
+            priority = 6;  // part of a run onto another card
+          else
+            priority = 7;  // part of a run to an empty pile
           // Ties: uncover the pile with the fewest hidden cards, move longer runs.
           const int tie = downBelow * 100 - (top - p);
           out.push_back({{PlayerAction::Kind::Drag, id, static_cast<int16_t>(s), static_cast<int16_t>(p),
                           static_cast<int16_t>(d)},
-                         priority, tie});
+                         priority,
+                         tie});
         }
       }
     }
@@ -265,7 +266,7 @@ class SpiderSolver {
 
   std::string mName;
   SolveLimits mLimits;
-  DealtGame* mGame = nullptr;
+  DealtGame* mDealt = nullptr;
   long mNodes = 0;
   std::unordered_set<std::string> mVisited;
   std::chrono::steady_clock::time_point mStart;

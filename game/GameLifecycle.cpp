@@ -1,4 +1,4 @@
-#include "mGame.h"
+#include "GameLifecycle.h"
 
 #include <QDateTime>
 
@@ -11,7 +11,7 @@
 
 namespace lumbra {
 
-GameAction mGame::NewGame(const QString& gName, const DealNumber& gameNo, const QString& player) {
+GameAction GameLifecycle::NewGame(const QString& gName, const DealNumber& gameNo, const QString& player) {
   // The deal lets window events run; a second game must not start in it.
   if (mTable.Dealing()) return {GameOutcome::Busy, BusyText()};
 
@@ -19,15 +19,14 @@ GameAction mGame::NewGame(const QString& gName, const DealNumber& gameNo, const 
   // went missing or is damaged must leave the game in play as it was.
   const std::string name = gName.toStdString();
   const LoadResult check = mCustom.InitGame(name);
-  if (check != LoadResult::Ok)
-    return {GameOutcome::NotLoaded, QString::fromStdString(LoadResultText(check, name))};
+  if (check != LoadResult::Ok) return {GameOutcome::NotLoaded, QString::fromStdString(LoadResultText(check, name))};
 
   GameAction result;
   if (mData.GameRunning()) result.Message = EndGame(0).Message;
   if (!player.isEmpty()) mData.SetCurPlayer(player);
 
   mData.SetRecent(gName);
-  mHost.RecentGamesChanged();
+  if (mHost) mHost->RecentGamesChanged();
 
   const LoadResult loaded = mCustom.SelectGame(name);
   if (loaded != LoadResult::Ok) {
@@ -39,24 +38,18 @@ GameAction mGame::NewGame(const QString& gName, const DealNumber& gameNo, const 
   mData.SetCurGNo(gameNo);
   mData.SetCurGName(gName);
   mCaption = CaptionFor(mData.ProdName(), gName, mData.CurPlayer(), gameNo);
-  mHost.CaptionChanged(mCaption);
+  if (mHost) mHost->CaptionChanged(mCaption);
 
-  mTable.Init(gameNo);
-  const uint64_t deal = mTable.Epoch();
-  mTable.AssignCards();
-  mTable.NewJournal();  // nothing of the previous game can be undone
-  mTable.BuildAndDeal();
   // The deal lets window events run; if one of them cleared the table (the
   // window closing) or laid out another deal, this game never began.
-  if (mTable.Epoch() != deal) return {GameOutcome::Stopped, QString()};
-  mTable.AfterMove();   // a deal may already hold a completed run
+  if (!mTable.NewDeal(gameNo)) return {GameOutcome::Stopped, QString()};
 
   mData.SetGameRunning(true);
   mData.SetGameStartTime(QDateTime::currentDateTime());
   return result;
 }
 
-GameAction mGame::EndGame(int16_t won) {
+GameAction GameLifecycle::EndGame(int16_t won) {
   if (mTable.Dealing()) return {GameOutcome::Busy, BusyText()};
   if (!mData.GameRunning()) return {GameOutcome::NoGame, QString()};
 
@@ -74,12 +67,11 @@ GameAction mGame::EndGame(int16_t won) {
   return result;
 }
 
-QString mGame::Caption() const { return mCaption.isEmpty() ? mData.ProdName() : mCaption; }
+QString GameLifecycle::Caption() const { return mCaption.isEmpty() ? mData.ProdName() : mCaption; }
 
-QString mGame::CaptionFor(const QString& prodName, const QString& gName, const QString& player,
-                          const DealNumber& gameNo) {
-  return QStringLiteral("%1 [%2] [%3] [%4]")
-      .arg(prodName, gName, player, QString::fromStdString(gameNo.Text()));
+QString GameLifecycle::CaptionFor(const QString& prodName, const QString& gName, const QString& player,
+                                  const DealNumber& gameNo) {
+  return QStringLiteral("%1 [%2] [%3] [%4]").arg(prodName, gName, player, QString::fromStdString(gameNo.Text()));
 }
 
 }  // namespace lumbra

@@ -38,7 +38,8 @@ inline std::string TableFault(const cArray& t) {
     for (int pile = 0; pile < kMaxPiles; ++pile) {
       bool faceUpSeen = false;
       const int top = t.GetTop(cell, pile);
-      if (top < -1 || top >= t.TotalCards()) return "top out of range at " + std::to_string(cell) + "/" + std::to_string(pile);
+      if (top < -1 || top >= t.TotalCards())
+        return "top out of range at " + std::to_string(cell) + "/" + std::to_string(pile);
       for (int k = 0; k <= top; ++k) {
         const int16_t id = t.GetPicID(cell, pile, k);
         const std::string at = std::to_string(cell) + "/" + std::to_string(pile) + "/" + std::to_string(k);
@@ -98,13 +99,8 @@ std::string PlayStep(Engine& e, Pick&& pick, PlayTally& tally) {
     const int n = e.play.DragCards();
     // Half the time aim at a pile that takes the card, else anywhere.
     std::vector<int> takers;
-    for (int j = 0; j < piles; ++j) {
-      if (j == pile) continue;
-      const int16_t top2 = t.GetTopPicID(Home, j);
-      const bool takes = top2 < 0 ? (e.games.EmptyNum() == kAnyCard || e.games.EmptyNum() == from.mNum)
-                                  : CardFits(t, top2, id, e.games.Order(Home, 0), e.games.AK(Home) != 0);
-      if (takes) takers.push_back(j);
-    }
+    for (int j = 0; j < piles; ++j)
+      if (j != pile && PileTakes(t, j, id)) takers.push_back(j);
     const int to = !takers.empty() && pick(2) ? takers[std::size_t(pick(int(takers.size())))] : pick(piles);
     const int tx = e.games.GetCordX(Home, to, t.GetTop(Home, to)) + pick(500) - 250;
     const int ty = e.games.GetCordY(Home, to, t.GetTop(Home, to)) + pick(500) - 250;

@@ -1,19 +1,24 @@
 #pragma once
-// What the engine asks of whoever shows the table. The engine keeps the
-// truth about every card (address, face, position in twips); the host only
-// mirrors it on screen, plays sounds and knows whether a game runs. Tests
-// implement it with a recorder, the main window with sprites.
+// The half of the table host that shows what a move does: the engine keeps
+// the truth about every card (address, face, position in twips) and tells
+// this host when a sprite must follow. The card table implements it; tests
+// that look at positions implement it with a recorder. Every call defaults
+// to showing nothing, so a headless table needs no host at all.
 
 #include <cstdint>
-#include <string_view>
 
 namespace lumbra {
 
 enum class MarkerSet { Home, Goal, Stock };
 
-class TableHost {
+// Marker pictures: a rank's own marker is its rank (0 to 12); these follow.
+constexpr int16_t kGoalMarker = 13;
+constexpr int16_t kAnyCardMarker = 14;
+constexpr int16_t kStockMarkers = 14;  // plus the game's stock picture number
+
+class SpriteHost {
  public:
-  virtual ~TableHost() = default;
+  virtual ~SpriteHost() = default;
 
   // The card's record has a new Left/Top; put its sprite there.
   virtual void CardMoved(int16_t picId) { (void)picId; }
@@ -28,12 +33,6 @@ class TableHost {
     (void)set, (void)index, (void)picture, (void)x, (void)y;
   }
   virtual void HideMarkers() {}
-  // The deal lets pending window events run after each card it places.
-  virtual void LetEventsRun() {}
-  virtual void PlaySound(std::string_view name) { (void)name; }
-  virtual bool GameRunning() const = 0;
-  // Every card is on the foundations.
-  virtual void GameWon() {}
 };
 
 }  // namespace lumbra

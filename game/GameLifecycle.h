@@ -1,5 +1,6 @@
 #pragma once
-// Starting and ending games: the only two ways a game begins or ends.
+// The life of a game: starting and ending, the only two ways a game begins
+// or ends.
 // Every window that starts a game (selection, game number, favourites,
 // recent games, New, Restart) calls NewGame; Close, the end of the program
 // and the game-won dialog call EndGame.
@@ -37,12 +38,14 @@ struct GameAction {
   bool Done() const { return Outcome == GameOutcome::Done; }
 };
 
-class mGame {
+class GameLifecycle {
  public:
-  mGame(cData& data, cCustom& custom, cArray& table, cScore& score, GameHost& host,
-        mCounters& counters)
-      : mData(data), mCustom(custom), mTable(table), mScore(score), mHost(host),
-        mClock(counters) {}
+  GameLifecycle(cData& data, cCustom& custom, cArray& table, cScore& score, mCounters& counters)
+      : mData(data), mCustom(custom), mTable(table), mScore(score), mClock(counters) {}
+
+  // Who hears that the caption and the recent games changed; nobody until
+  // a window or a test attaches.
+  void Attach(GameHost* host) { mHost = host; }
 
   // Ends a running game as lost, then lays out deal gameNo of gName. A game
   // that cannot be loaded is refused before anything changes. A player
@@ -57,8 +60,8 @@ class mGame {
   // next one starts.
   QString Caption() const;
   // "Lumbra [Spider] [Player1] [815]"
-  static QString CaptionFor(const QString& prodName, const QString& gName,
-                            const QString& player, const DealNumber& gameNo);
+  static QString CaptionFor(const QString& prodName, const QString& gName, const QString& player,
+                            const DealNumber& gameNo);
 
   static QString BusyText() { return QStringLiteral("Please wait until the cards are dealt."); }
 
@@ -67,7 +70,7 @@ class mGame {
   cCustom& mCustom;
   cArray& mTable;
   cScore& mScore;
-  GameHost& mHost;
+  GameHost* mHost = nullptr;
   mCounters& mClock;
   QString mCaption;
 };
