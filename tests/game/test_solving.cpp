@@ -63,6 +63,7 @@ class SolvingTest : public QObject {
  private slots:
   void replacedAndCancelledAnswersNeverArrive();
   void workerStopsWithJobsRunning();
+  void hintGoesBeforeARunningVerdict();
   void verdictOfHandMadeTables_data();
   void verdictOfHandMadeTables();
   void undoShowsTheCachedVerdictAndMarksTheTurn();
@@ -102,6 +103,28 @@ void SolvingTest::workerStopsWithJobsRunning() {
   }
   QCoreApplication::processEvents();
   QCOMPARE(answers.load(), 0);
+}
+
+// The player waits for a hint: a verdict that is running steps aside and
+// starts again afterwards (its answer still arrives).
+void SolvingTest::hintGoesBeforeARunningVerdict() {
+  SolverWorker worker;
+  std::atomic<int> verdicts{0};
+  std::atomic<int> runs{0};
+  worker.Start(SolverWorker::Lane::Verdict, [&](const std::atomic<bool>& cancel) -> SolverWorker::Answer {
+    // The first run spins for a minute unless stopped; the second is quick.
+    const int run = ++runs;
+    for (int i = 0; run == 1 && i < 12000 && !cancel; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return [&] { ++verdicts; };
+  });
+  QTRY_COMPARE_WITH_TIMEOUT(runs.load(), 1, kWait);
+  bool hinted = false;
+  worker.Start(SolverWorker::Lane::Hint, [&](const std::atomic<bool>&) {
+    return SolverWorker::Answer([&] { hinted = true; });
+  });
+  QTRY_VERIFY_WITH_TIMEOUT(hinted, kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(verdicts.load(), 1, kWait);
+  QCOMPARE(runs.load(), 2);
 }
 
 void SolvingTest::verdictOfHandMadeTables_data() {
