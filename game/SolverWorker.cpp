@@ -42,6 +42,14 @@ void SolverWorker::Start(Lane lane, Work work) {
     if (mRunning[i]) *mRunning[i] = true;
     if (mWaiting[i].cancel) *mWaiting[i].cancel = true;
     mWaiting[i] = Job{std::move(work), token};
+    // Less urgent work running now waits behind this.
+    for (std::size_t k = i + 1; k < kLanes; ++k) {
+      if (!mRunning[k] || *mRunning[k] || mWaiting[k].work) continue;
+      *mRunning[k] = true;
+      auto again = std::make_shared<std::atomic<bool>>(false);
+      mWaiting[k] = Job{mRunningWork[k], again};
+      mDue[k] = again;
+    }
   }
   mDue[Index(lane)] = token;
   mWake.notify_all();
@@ -94,12 +102,14 @@ void SolverWorker::Run() {
       job = std::move(mWaiting[lane]);
       mWaiting[lane] = {};
       mRunning[lane] = job.cancel;
+      mRunningWork[lane] = job.work;
     }
     Answer answer = job.work(*job.cancel);
     bool idle = true;
     {
       std::lock_guard lock(mMutex);
       mRunning[lane].reset();
+      mRunningWork[lane] = {};
       for (const Job& j : mWaiting)
         if (j.work) idle = false;
     }

@@ -7,7 +7,9 @@
 // Work goes into one of three lanes. A lane holds one job at most: new work
 // in a lane cancels the job running in it and replaces the one waiting. The
 // thread takes the waiting job of the most urgent lane first (a hint the
-// player waits for before a verdict, a verdict before the next deal).
+// player waits for before a verdict, a verdict before the next deal); a
+// job of a less urgent lane that is running when work comes in is stopped
+// and starts again once the urgent work is done.
 //
 // A job answers with a function that runs back on the window thread. It runs
 // only if the job was not cancelled meanwhile; cancelling happens on the
@@ -66,6 +68,7 @@ class SolverWorker : public QObject {
   std::condition_variable mWake;
   std::array<Job, kLanes> mWaiting;  // work empty: nothing waits
   std::array<std::shared_ptr<std::atomic<bool>>, kLanes> mRunning;
+  std::array<Work, kLanes> mRunningWork;  // to run again when pushed aside
   // The token of each lane's newest job, on the window thread: the answer
   // whose token this is not (or is cancelled) is dropped.
   std::array<std::shared_ptr<std::atomic<bool>>, kLanes> mDue;

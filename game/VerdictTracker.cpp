@@ -51,6 +51,7 @@ void VerdictTracker::Settled(const cArray& table) {
   // Steps past the journal's end were undone and then replaced by a move.
   if (static_cast<int32_t>(mSteps.size()) > journal.TransTop() + 1)
     mSteps.resize(static_cast<std::size_t>(journal.TransTop() + 1));
+  ForgetSolvingBeyond(journal.TransTop());
   if (static_cast<int32_t>(mSteps.size()) <= step) mSteps.resize(static_cast<std::size_t>(step + 1));
   Entry& here = mSteps[static_cast<std::size_t>(step)];
   if (here.seen && !(here.state == position->state())) {
@@ -58,6 +59,7 @@ void VerdictTracker::Settled(const cArray& table) {
     // about the old one.
     mSteps.resize(static_cast<std::size_t>(step));
     mSteps.emplace_back();
+    ForgetSolvingBeyond(step - 1);
   }
   Entry& entry = mSteps[static_cast<std::size_t>(step)];
   entry.seen = true;
@@ -66,6 +68,18 @@ void VerdictTracker::Settled(const cArray& table) {
   Spread();
   SolveNext();
   if (mChanged) mChanged();
+}
+
+void VerdictTracker::ForgetSolvingBeyond(int32_t step) {
+  // The position being solved is no longer the one kept under its step
+  // (another deal, another line): its answer would be dropped, so the
+  // step must be asked about afresh.
+  const bool gone = mSolving >= static_cast<int32_t>(mSteps.size()) || mSolving > step ||
+                    (mSolving >= 0 && !mSteps[static_cast<std::size_t>(mSolving)].seen);
+  if (mSolving >= 0 && gone) {
+    mWorker.Cancel(SolverWorker::Lane::Verdict);
+    mSolving = -1;
+  }
 }
 
 VerdictTracker::State VerdictTracker::Current() const {

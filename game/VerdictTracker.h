@@ -70,6 +70,7 @@ class VerdictTracker {
     State verdict = State::Unasked;
   };
   void Spread();
+  void ForgetSolvingBeyond(int32_t step);
   void SolveNext();
   void Answered(uint64_t epoch, int32_t step, const solver::State& state, solver::Verdict v);
 

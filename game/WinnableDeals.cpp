@@ -8,12 +8,11 @@
 namespace lumbra {
 
 solver::Verdict DealVerdict(const GameRules& rules, const DealNumber& number, const solver::Budget& budget) {
-  // A table without hosts shows nothing and runs no game: the deal is only
-  // laid out to be read.
+  // A table of its own, with no window: nothing is shown and no game runs.
   cGames games;
   cArray table{games};
   cCustom::Load(games, rules);
-  table.NewDeal(number);
+  if (!table.NewDeal(number)) return solver::Verdict::Unknown;
   const auto position = solver::Position::FromTable(table);
   if (!position) return solver::Verdict::Unknown;
   return solver::Solve(*position, budget).verdict;
@@ -23,6 +22,7 @@ std::optional<DealNumber> FindWinnableDeal(const GameRules& rules, const std::fu
                                            const WinnableSearch& search, const std::atomic<bool>* cancel) {
   solver::Budget budget;
   budget.seconds = search.secondsPerDeal;
+  budget.nodes = search.nodesPerDeal;
   budget.memoryBytes = std::size_t{100} << 20;
   budget.cancel = cancel;
   for (int i = 0; i < search.maxDraws; ++i) {

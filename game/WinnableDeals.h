@@ -1,7 +1,7 @@
 #pragma once
 // Winnable deals only: deal numbers drawn at random until the solver proves
-// one winnable within two seconds. The search for the next number of the
-// game in play runs in the background while it is played, so New Game
+// one winnable within about two seconds. The search for the next number of
+// the game in play runs in the background while it is played, so New Game
 // finds one ready.
 
 #include <QString>
@@ -23,15 +23,22 @@ class SolverWorker;
 solver::Verdict DealVerdict(const GameRules& rules, const DealNumber& number, const solver::Budget& budget);
 
 struct WinnableSearch {
-  static constexpr double kSecondsPerDeal = 2.0;
+  // About two seconds of one core's search. Counted in positions, not read
+  // off the clock: the solver thread runs at idle priority and may get no
+  // core at all on a busy machine, and a number must be judged the same
+  // on every machine and every run.
+  static constexpr uint64_t kNodesPerDeal = 280000;
+  // Only a safety net; the positions bound the search first.
+  static constexpr double kSecondsPerDeal = 60.0;
   // A game whose deals are never proved (rules no deal can win) must not
   // keep the player waiting for ever.
   static constexpr int kMaxDraws = 40;
+  uint64_t nodesPerDeal = kNodesPerDeal;
   double secondsPerDeal = kSecondsPerDeal;
   int maxDraws = kMaxDraws;
 };
 
-// Draws numbers and gives each the search's time; the first proved winnable
+// Draws numbers and gives each the search's budget; the first proved winnable
 // is the answer. Nullopt when cancelled or when no draw was proved.
 std::optional<DealNumber> FindWinnableDeal(const GameRules& rules, const std::function<DealNumber()>& draw,
                                            const WinnableSearch& search, const std::atomic<bool>* cancel);

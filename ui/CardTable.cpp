@@ -51,6 +51,10 @@ CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent)
   }
   mStock = std::make_unique<OrvEmpty>(this);
   mScene.addItem(mStock.get());
+  mScene.addItem(&mHint);
+  mHintTimer.setSingleShot(true);
+  mHintTimer.setInterval(kHintMilliseconds);
+  connect(&mHintTimer, &QTimer::timeout, this, &CardTable::ClearHint);
   mStockCount = std::make_unique<StockCount>();
   mScene.addItem(mStockCount.get());
   mMarks = std::make_unique<TableMarks>();
@@ -161,7 +165,40 @@ void CardTable::drawBackground(QPainter* painter, const QRectF& rect) {
   PaintPixmapAt(painter, sceneRect(), mBackground);
 }
 
+void CardTable::ShowHint(const HintPlace& place) {
+  ClearHint();
+  QRectF from;
+  QRectF to;
+  if (place.stock) {
+    const int16_t top = mTable ? mTable->GetTopPicID(Stock, 0) : -1;
+    if (top < 0) return;
+    from = PicCards(top)->sceneBoundingRect();
+  } else {
+    if (place.cards.empty()) return;
+    for (int16_t id : place.cards) {
+      OrvCard* card = PicCards(id);
+      card->setTransform(QTransform::fromTranslate(0, -kHintLift));
+      mLifted.push_back(card);
+      from = from.united(card->sceneBoundingRect());
+    }
+    to = QRectF(place.targetX, place.targetY, kCardWidth, kCardHeight);
+  }
+  mHint.Mark(from, to);
+  mHint.setVisible(true);
+  mHintCloser.Start();
+  mHintTimer.start();
+}
+
+void CardTable::ClearHint() {
+  mHintTimer.stop();
+  mHintCloser.Stop();
+  for (OrvCard* card : mLifted) card->setTransform(QTransform());
+  mLifted.clear();
+  mHint.setVisible(false);
+}
+
 void CardTable::CardMoved(int16_t picId) {
+  if (HintShown()) ClearHint();  // the hint was about the table before this
   mCards[static_cast<std::size_t>(picId)]->setPos(mTable->Card(picId).Left, mTable->Card(picId).Top);
   FollowStockSoon();
 }

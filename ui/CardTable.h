@@ -11,7 +11,10 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <vector>
 
+#include "HintAsker.h"
+#include "HintMarker.h"
 #include "OrvCard.h"
 #include "OrvEmpty.h"
 #include "StockCount.h"
@@ -38,6 +41,16 @@ class CardTable : public QGraphicsView, public SpriteHost, public SpriteEvents {
   // How long each animation step stays on screen; 0 shows steps as fast as
   // the table paints (the tests).
   void SetStepHold(int milliseconds) { mStepHold = milliseconds; }
+
+  // Shows a hinted move for about two seconds: the cards lifted a little
+  // and aglow with an arrow to where they would land, or the stock aglow.
+  // Any click or key takes it away sooner.
+  void ShowHint(const HintPlace& place);
+  void ClearHint();
+  bool HintShown() const { return mHint.isVisible(); }
+  const HintMarker& HintMark() const { return mHint; }
+  static constexpr int kHintMilliseconds = 2000;
+  static constexpr int kHintLift = 120;  // twips the hinted cards rise
 
   // Fitted to its area (the view scales the table) or the fixed table of
   // 15 twips to a pixel.
@@ -122,6 +135,10 @@ class CardTable : public QGraphicsView, public SpriteHost, public SpriteEvents {
   void BetweenSteps();
 
   QGraphicsScene mScene;
+  HintMarker mHint;
+  std::vector<OrvCard*> mLifted;
+  QTimer mHintTimer;
+  HintCloser mHintCloser{[this] { ClearHint(); }};
   cArray* mTable = nullptr;
   std::unique_ptr<mPlay> mPointerPlay;
   std::array<std::unique_ptr<OrvCard>, kMaxCards> mCards;

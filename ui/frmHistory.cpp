@@ -56,3 +56,24 @@ void frmHistory::CreateLV(const cTrans& journal) {
 }
 
 }  // namespace lumbra
+
+namespace lumbra {
+
+void frmHistory::MarkPointOfNoReturn(int32_t winnable, int32_t lost) {
+  const QString tip = QStringLiteral(
+      "The point of no return: before this move the game could still be won, "
+      "after it no line wins.");
+  QTreeWidgetItem* first = nullptr;
+  for (int32_t step = winnable + 1; step <= lost; ++step) {
+    QTreeWidgetItem* item = mList->topLevelItem(step - 1);  // row k - 1 lists step k
+    if (!item) break;
+    for (int c = 0; c < mList->columnCount(); ++c) {
+      item->setBackground(c, PointOfNoReturnColour());
+      item->setToolTip(c, tip);
+    }
+    if (!first) first = item;
+  }
+  if (first) mList->scrollToItem(first);
+}
+
+}  // namespace lumbra

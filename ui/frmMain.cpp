@@ -15,6 +15,7 @@
 #include "Ask.h"
 #include "CardTable.h"
 #include "HelpWindow.h"
+#include "SolverControls.h"
 #include "WindowPlacement.h"
 #include "ProductArt.h"
 #include "ToolIcons.h"
@@ -87,6 +88,11 @@ frmMain::frmMain(Services& services, QWidget* parent)
   connect(&tmrBackward, &QTimer::timeout, this, &frmMain::BackwardTick);
 
   StartServices();
+  mSolver = std::make_unique<SolverControls>(
+      SolverControls::Window{this, mData, Table(), mServices.custom, *mCardTable,
+                             [this](const QString& gName, const DealNumber& number) { return NewGame(gName, number); },
+                             [this](int32_t step) { UndoTo(step); }},
+      SolverControls::Items{mGame(kShowVerdict), mGame(kHint), mGame(kUndoToWinnable), Button(kHintButton)});
   setWindowTitle(mData.ProdName());
   mHelp(kAbout)->setText(QStringLiteral("&About ") + mData.ProdName() + QStringLiteral("..."));
   resize(FirstSize());
@@ -147,9 +153,12 @@ void frmMain::BuildMenus() {
       {Menu::Game, kRedoAll, "R&edo All", Qt::CTRL | Qt::Key_V, &F::RedoAll},
       {Menu::Game, 8},
       {Menu::Game, kViewToolbar, "View &Toolbar", Qt::Key_unknown, &F::ToggleToolbar},
+      {Menu::Game, kShowVerdict, "Show &Verdict", Qt::Key_unknown, &F::ToggleVerdict},
       {Menu::Game, kFullScreen, "&Full Screen", Qt::Key_F11, &F::ToggleFullScreen},
-      {Menu::Game, 11},
+      {Menu::Game, 12},
       {Menu::Game, kDealRow, "&Deal a Row", Qt::Key_D, &F::DealRow},
+      {Menu::Game, kHint, "&Hint", Qt::Key_H, &F::Hint},
+      {Menu::Game, kUndoToWinnable, "Undo to Last &Winnable Position", Qt::Key_unknown, &F::UndoToWinnable},
 
       {Menu::Replay, kForward, "&Forward", Qt::SHIFT | Qt::Key_F1, &F::ReplayForward},
       {Menu::Replay, kBack, "&Back", Qt::SHIFT | Qt::Key_F2, &F::ReplayBack},
@@ -282,7 +291,7 @@ void frmMain::BuildToolbar() {
     const char* tip;
     QAction* command;
   };
-  const Spec specs[17] = {
+  const Spec specs[19] = {
       {},
       {"New", "New Game", mFile(kNewGame)},
       {"Select", "Select Game", mFile(kSelectGame)},
@@ -300,8 +309,10 @@ void frmMain::BuildToolbar() {
       {"Statistics", "Statistics", mStat(kGameStatistics)},
       {},
       {"Help", "Help", mHelp(kRules)},
+      {},
+      {"Hint", "Hint (H)", mGame(kHint)},
   };
-  for (int n = 1; n <= 16; ++n) {
+  for (int n = 1; n <= kHintButton; ++n) {
     const Spec& s = specs[n];
     if (!s.key) {
       mButtons[static_cast<std::size_t>(n)] = mToolbar->addSeparator();
@@ -359,6 +370,8 @@ void frmMain::ShutDown() {
   tmrTime.stop();
   StopReplay();
   if (mHelpWindow) mHelpWindow->close();
+  // No answer of the solver may reach a table that is going away.
+  mSolver.reset();
   // The services outlive the window: nothing may call back into it.
   mServices.Detach();
   delete mCardTable;
@@ -369,7 +382,8 @@ void frmMain::ShutDown() {
 // ---- Layout ---------------------------------------------------------------
 
 QSize frmMain::FirstSize() const {
-  const QSize chrome(4, menuBar()->sizeHint().height() + kToolbarBand / kTwipsPerPixel);
+  const QSize chrome(
+      4, menuBar()->sizeHint().height() + kToolbarBand / kTwipsPerPixel + (mSolver ? mSolver->LineHeight() : 0));
   const QSize fixed = CardTable::FixedSize() + chrome;
   const QScreen* where = screen();
   if (!where) return fixed;
@@ -418,6 +432,7 @@ void frmMain::Layout() {
 
 void frmMain::UpdateStates() {
   if (mShutDown) return;
+  if (mSolver) mSolver->Refresh(mData.GameRunning() && !ReplayRunning() && !mDealing && !Table().Dealing());
   const cTrans& journal = Table().Journal();
   StateInputs now{.running = mData.GameRunning(),
                   .replay = ReplayRunning(),
@@ -553,7 +568,10 @@ void frmMain::EndGame(int won) {
 
 // ---- Commands ---------------------------------------------------------------
 
-void frmMain::NewGameCommand() { NewGame(mData.LastGName(), RandomGameNumber(mData.RangeIndex())); }
+void frmMain::NewGameCommand() {
+  if (mSolver && !Table().Dealing() && mSolver->NewWinnableGame(mData.LastGName())) return;
+  NewGame(mData.LastGName(), RandomGameNumber(mData.RangeIndex()));
+}
 
 void frmMain::RestartGame() {
   if (mData.GameRunning()) NewGame(mData.CurGName(), mData.CurGNo());
@@ -589,6 +607,28 @@ void frmMain::UndoAll() {
   const LongAnimation whole(*mCardTable);
   Table().Journal().UndoAll(speed);
   UpdateStates();
+}
+
+void frmMain::UndoTo(int32_t step) {
+  if (!mGame(kUndoAll)->isEnabled()) return;
+  int16_t speed = mData.UndoallSpeed();
+  cTrans& journal = Table().Journal();
+  const uint64_t epoch = Table().Epoch();
+  while (journal.GetTransID() > step && Table().Epoch() == epoch && journal.Undo(speed)) {
+  }
+  UpdateStates();
+}
+
+void frmMain::Hint() {
+  if (mSolver) mSolver->Hint();
+}
+
+void frmMain::ToggleVerdict() {
+  if (mSolver) mSolver->ToggleVerdict();
+}
+
+void frmMain::UndoToWinnable() {
+  if (mSolver) mSolver->UndoToWinnable();
 }
 
 void frmMain::RedoAll() {
@@ -702,7 +742,9 @@ void frmMain::AddToFavorites() {
 }
 
 DialogContext frmMain::Context() {
-  return DialogContext{mData, mServices.custom, mServices.score,
+  return DialogContext{mData,
+                       mServices.custom,
+                       mServices.score,
                        [this](const QString& gName, const DealNumber& gameNo, const QString& player) {
                          return NewGame(gName, gameNo, player);
                        },
@@ -710,7 +752,8 @@ DialogContext frmMain::Context() {
                          mCardTable->ApplyDeck();
                          SetBG();
                          Layout();
-                       }};
+                       },
+                       mSolver ? mSolver->WinnableDraw() : nullptr};
 }
 
 void frmMain::KeepOrEndGame() {
@@ -754,6 +797,8 @@ void frmMain::ShowSelection() {
 void frmMain::ShowHistory() {
   if (!mData.GameRunning()) return;
   frmHistory dlg(Table().Journal(), this);
+  if (const auto turn = mSolver ? mSolver->PointOfNoReturn() : std::nullopt)
+    dlg.MarkPointOfNoReturn(turn->winnable, turn->lost);
   dlg.exec();
 }
 

@@ -19,6 +19,7 @@ namespace lumbra {
 
 class CardTable;
 class HelpWindow;
+class SolverControls;
 class cSound;
 
 // The menus of the menu bar, in order.
@@ -45,8 +46,11 @@ enum Game : int {
   kUndoAll = 6,
   kRedoAll = 7,
   kViewToolbar = 9,
-  kFullScreen = 10,
-  kDealRow = 12
+  kShowVerdict = 10,
+  kFullScreen = 11,
+  kDealRow = 13,
+  kHint = 14,
+  kUndoToWinnable = 15
 };
 enum Replay : int { kForward = 1, kBack = 2, kReplayAll = 4, kStop = 6 };
 enum Fav : int { kAddFavorite = 1, kOrganizeFavorites = 2, kPlayFavorite = 4 };
@@ -55,7 +59,7 @@ enum Tools : int { kCustomize = 1, kPlayers = 3, kHistory = 5, kGameWizard = 7 }
 enum Help : int { kRules = 1, kContents = 2, kAbout = 4 };
 }  // namespace item
 
-// Toolbar buttons 1 to 16, separators counted.
+// Toolbar buttons 1 to 18, separators counted.
 enum ToolButton : int {
   kNewButton = 1,
   kSelectButton = 2,
@@ -67,7 +71,8 @@ enum ToolButton : int {
   kStopButton = 11,
   kForwardButton = 12,
   kStatisticsButton = 14,
-  kHelpButton = 16
+  kHelpButton = 16,
+  kHintButton = 18
 };
 
 // The window owns play: it is the engine's play host, so a sound, the deal
@@ -112,6 +117,12 @@ class frmMain : public QMainWindow, public GameHost {
   void StopReplay();
   void AddToFavorites();
   void ShowHistory();
+  // The solver's commands (see SolverControls).
+  void Hint();
+  void ToggleVerdict();
+  void UndoToWinnable();
+  // Undoes step by step, as Undo All does, until the journal stands at step.
+  void UndoTo(int32_t step);
   // The game-selection window that start-up opens over the main window.
   void ShowSelection();
   // Start-up's first question: a game kept unfinished is offered to be
@@ -146,6 +157,8 @@ class frmMain : public QMainWindow, public GameHost {
   QSize FirstSize() const;
 
   CardTable* PicBack() const { return mCardTable; }
+  // Hint, verdict, point of no return and winnable deals.
+  SolverControls* Solver() const { return mSolver.get(); }
   QWidget* PicMain() const { return mPicMain; }
   QToolBar* Toolbar1() const { return mToolbar; }
   cArray& Table() { return mServices.table; }
@@ -169,7 +182,7 @@ class frmMain : public QMainWindow, public GameHost {
   QAction* mScore() const { return mDisplays[0]; }
   QAction* mTime() const { return mDisplays[1]; }
   QAction* mMoves() const { return mDisplays[2]; }
-  // Toolbar button 1 to 16 (separators included).
+  // Toolbar button 1 to 18 (separators included).
   QAction* Button(int n) const { return mButtons[static_cast<std::size_t>(n)]; }
 
   QTimer tmrMain, tmrTime, tmrForward, tmrBackward;
@@ -220,11 +233,12 @@ class frmMain : public QMainWindow, public GameHost {
   QToolBar* mToolbar = nullptr;
   HelpWindow* mHelpWindow = nullptr;
   std::unique_ptr<cSound> mSound;
+  std::unique_ptr<SolverControls> mSolver;
 
-  std::array<std::array<QAction*, 12>, kMenus> mItems{};
+  std::array<std::array<QAction*, 16>, kMenus> mItems{};
   std::array<QAction*, 6> mRecentItems{};
   std::array<QAction*, 3> mDisplays{};
-  std::array<QAction*, 17> mButtons{};
+  std::array<QAction*, 19> mButtons{};
 
   // Everything the menu and toolbar states are worked out from. While none
   // of this changes a refresh does nothing.

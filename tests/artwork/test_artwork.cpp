@@ -377,7 +377,7 @@ class ArtworkTest : public QObject {
 
   void toolIconsForEveryButton() {
     for (const char* key : {"New", "Select", "Restart", "Autoplay", "Undo", "Redo", "Back", "ReplayStop", "Forward",
-                            "Statistics", "Help", "Highscore", "Close"}) {
+                            "Statistics", "Help", "Highscore", "Close", "Hint"}) {
       QVERIFY2(!ToolIcon(QLatin1String(key)).pixmap(24).isNull(), key);
     }
     QVERIFY(ToolIcon(QStringLiteral("Nothing")).isNull());

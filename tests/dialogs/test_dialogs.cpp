@@ -87,12 +87,15 @@ class TestDialogs : public QObject {
   int appearanceChanges = 0;
 
   DialogContext Ctx() {
-    return DialogContext{*data, *custom, *score,
+    return DialogContext{*data,
+                         *custom,
+                         *score,
                          [this](const QString& g, const DealNumber& n, const QString& player) {
                            started.append({g, n, player});
                            return true;
                          },
-                         [this] { ++appearanceChanges; }};
+                         [this] { ++appearanceChanges; },
+                         {}};
   }
 
   QString Dir() const { return data->AppDir(); }

@@ -22,28 +22,26 @@ Q_DECLARE_METATYPE(lumbra::GameRules)
 namespace {
 
 constexpr int kWait = 20000;  // ms: generous, the machine is shared
+// A deal search runs at idle priority and may take long on a busy machine.
+constexpr int kSearchWait = 180000;
 
-const GameRules kSingleSuitRules = cCustom::StandardRules("Spider Single Suit");
+const GameRules kSingleSuit = cCustom::StandardRules("Spider Single Suit");
 // Three piles of one suit, any card fills a space.
-const GameRules kThreePiles{.HomeOrder = kDownSameSuit,
-                            .MultiOrder = kDownSameSuit,
-                            .GoalOrder = kUpSameSuit,
-                            .Space = kAnyCard,
-                            .Piles = 3,
-                            .Ak = 0,
-                            .Suits = kOneSuit};
+const GameRules kThreePiles{kDownSameSuit, kDownSameSuit, kUpSameSuit, kAnyCard, 3, 0, kOneSuit};
 // Three piles, only an Ace fills a space.
-const GameRules kAcesFill{.HomeOrder = kDownSameSuit,
-                          .MultiOrder = kDownSameSuit,
-                          .GoalOrder = kUpSameSuit,
-                          .Space = kAce,
-                          .Piles = 3,
-                          .Ak = 0,
-                          .Suits = kOneSuit};
+const GameRules kAcesFill{kDownSameSuit, kDownSameSuit, kUpSameSuit, kAce, 3, 0, kOneSuit};
 
 // Winnable, but dealing the row first loses it: the dealt cards bury the
 // Ace and the Two for good.
 const std::vector<std::string> kDealLoses{"H0: Js As 8S", "H1: Qs KS 5S 6S 2S", "H2: 9s 7S", "S: 3s Ts 4s"};
+
+// What the search gives each deal: a deal it accepted is proved again.
+solver::Budget SearchBudget() {
+  solver::Budget b;
+  b.nodes = WinnableSearch::kNodesPerDeal;
+  b.seconds = WinnableSearch::kSecondsPerDeal;
+  return b;
+}
 
 void Lay(Engine& e, const GameRules& rules, const std::vector<std::string>& piles) {
   e.Deal(rules, 1);
@@ -65,10 +63,12 @@ class SolvingTest : public QObject {
  private slots:
   void replacedAndCancelledAnswersNeverArrive();
   void workerStopsWithJobsRunning();
+  void hintGoesBeforeARunningVerdict();
   void verdictOfHandMadeTables_data();
   void verdictOfHandMadeTables();
   void undoShowsTheCachedVerdictAndMarksTheTurn();
   void anotherLineForgetsTheOldOne();
+  void newTableWhileTheOldIsSolved();
   void hintNamesTheMoveAndMakesNone();
   void hintForAnOldTableIsDropped();
   void winnableSearchGivesAProvedNumber();
@@ -105,12 +105,32 @@ void SolvingTest::workerStopsWithJobsRunning() {
   QCOMPARE(answers.load(), 0);
 }
 
+// The player waits for a hint: a verdict that is running steps aside and
+// starts again afterwards (its answer still arrives).
+void SolvingTest::hintGoesBeforeARunningVerdict() {
+  SolverWorker worker;
+  std::atomic<int> verdicts{0};
+  std::atomic<int> runs{0};
+  worker.Start(SolverWorker::Lane::Verdict, [&](const std::atomic<bool>& cancel) -> SolverWorker::Answer {
+    // The first run spins for a minute unless stopped; the second is quick.
+    const int run = ++runs;
+    for (int i = 0; run == 1 && i < 12000 && !cancel; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return [&] { ++verdicts; };
+  });
+  QTRY_COMPARE_WITH_TIMEOUT(runs.load(), 1, kWait);
+  bool hinted = false;
+  worker.Start(SolverWorker::Lane::Hint,
+               [&](const std::atomic<bool>&) { return SolverWorker::Answer([&] { hinted = true; }); });
+  QTRY_VERIFY_WITH_TIMEOUT(hinted, kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(verdicts.load(), 1, kWait);
+  QCOMPARE(runs.load(), 2);
+}
+
 void SolvingTest::verdictOfHandMadeTables_data() {
   QTest::addColumn<GameRules>("rules");
   QTest::addColumn<QStringList>("layout");
   QTest::addColumn<int>("verdict");
-  QTest::newRow("ace onto its run") << kSingleSuitRules
-                                    << QStringList{"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: AS"}
+  QTest::newRow("ace onto its run") << kSingleSuit << QStringList{"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: AS"}
                                     << int(State::Winnable);
   QTest::newRow("ace locked under its run")
       << kAcesFill << QStringList{"H0: AS KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: 5S", "H2: 6S"} << int(State::Lost);
@@ -192,9 +212,26 @@ void SolvingTest::anotherLineForgetsTheOldOne() {
   QTRY_VERIFY_WITH_TIMEOUT(tracker.Current() != State::Unasked, kWait);
 }
 
+// A hard deal is still being solved when a new table is laid out: the new
+// one is asked about at once, not after the old search runs out.
+void SolvingTest::newTableWhileTheOldIsSolved() {
+  Engine e;
+  e.Deal("Spider", 3);
+  SolverWorker worker;
+  VerdictTracker tracker(worker, {});
+  tracker.SetSeconds(600);
+  tracker.SetOn(true);
+  tracker.Settled(e.table);
+  QTest::qWait(20);
+  QVERIFY(tracker.Thinking());
+  Lay(e, kSingleSuit, {"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H1: AS"});
+  tracker.Settled(e.table);
+  QTRY_COMPARE_WITH_TIMEOUT(tracker.Current(), State::Winnable, kWait);
+}
+
 void SolvingTest::hintNamesTheMoveAndMakesNone() {
   Engine e;
-  Lay(e, kSingleSuitRules, {"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H3: AS"});
+  Lay(e, kSingleSuit, {"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H3: AS"});
   const std::string before = e.Pile(Home, 0) + "|" + e.Pile(Home, 3);
   SolverWorker worker;
   HintAsker asker(worker);
@@ -208,7 +245,7 @@ void SolvingTest::hintNamesTheMoveAndMakesNone() {
 
 void SolvingTest::hintForAnOldTableIsDropped() {
   Engine e;
-  Lay(e, kSingleSuitRules, {"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H3: AS"});
+  Lay(e, kSingleSuit, {"H0: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "H3: AS"});
   SolverWorker worker;
   HintAsker asker(worker);
   bool shown = false;
@@ -228,17 +265,15 @@ void SolvingTest::hintForAnOldTableIsDropped() {
 void SolvingTest::winnableSearchGivesAProvedNumber() {
   std::atomic<int64_t> next{1};
   const auto draw = [&] { return DealNumber::FromNumber(next++); };
-  const auto found = FindWinnableDeal(kSingleSuitRules, draw, {}, nullptr);
+  const auto found = FindWinnableDeal(kSingleSuit, draw, {}, nullptr);
   QVERIFY(found);
-  solver::Budget budget;
-  budget.seconds = 30;
-  QCOMPARE(int(DealVerdict(kSingleSuitRules, *found, budget)), int(solver::Verdict::Winnable));
+  QCOMPARE(int(DealVerdict(kSingleSuit, *found, SearchBudget())), int(solver::Verdict::Winnable));
 }
 
 void SolvingTest::searchThatProvesNothingGivesUp() {
   int draws = 0;
   WinnableSearch hopeless;
-  hopeless.secondsPerDeal = 1e-6;
+  hopeless.nodesPerDeal = 1;
   hopeless.maxDraws = 3;
   const auto found = FindWinnableDeal(
       cCustom::StandardRules("Spider"),
@@ -255,27 +290,25 @@ void SolvingTest::preparedNumberIsForItsGameOnly() {
   SolverWorker worker;
   std::atomic<int64_t> next{10};
   WinnableDeals deals(worker, [&](int16_t) { return DealNumber::FromNumber(next++); });
-  deals.Prepare(kSingleSuitRules, 5);
-  QTRY_VERIFY_WITH_TIMEOUT(!worker.Busy(SolverWorker::Lane::Deal), kWait);
-  QVERIFY(!deals.Take(kSingleSuitRules, 4));
+  deals.Prepare(kSingleSuit, 5);
+  QTRY_VERIFY_WITH_TIMEOUT(!worker.Busy(SolverWorker::Lane::Deal), kSearchWait);
+  QVERIFY(!deals.Take(kSingleSuit, 4));
   QVERIFY(!deals.Take(cCustom::StandardRules("Spider Two Suit"), 5));
-  const auto number = deals.Take(kSingleSuitRules, 5);
+  const auto number = deals.Take(kSingleSuit, 5);
   QVERIFY(number);
-  QVERIFY(!deals.Take(kSingleSuitRules, 5));  // taken: the next game gets another
+  QVERIFY(!deals.Take(kSingleSuit, 5));  // taken: the next game gets another
 
   // Asked for while nothing is ready, the number comes when found.
   std::optional<DealNumber> asked;
   bool answered = false;
-  deals.Request(kSingleSuitRules, 5, [&](std::optional<DealNumber> n) {
+  deals.Request(kSingleSuit, 5, [&](std::optional<DealNumber> n) {
     asked = n;
     answered = true;
   });
   QVERIFY(deals.Waiting());
-  QTRY_VERIFY_WITH_TIMEOUT(answered, kWait);
+  QTRY_VERIFY_WITH_TIMEOUT(answered, kSearchWait);
   QVERIFY(asked);
-  solver::Budget budget;
-  budget.seconds = 30;
-  QCOMPARE(int(DealVerdict(kSingleSuitRules, *asked, budget)), int(solver::Verdict::Winnable));
+  QCOMPARE(int(DealVerdict(kSingleSuit, *asked, SearchBudget())), int(solver::Verdict::Winnable));
 }
 
 QTEST_GUILESS_MAIN(SolvingTest)

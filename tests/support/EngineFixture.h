@@ -43,6 +43,39 @@ class RecordingHost : public SpriteHost, public PlayHost {
   const cArray* table = nullptr;
 };
 
+// Lays out a table written as text, one entry per pile: "H0: 5s 4s KD QD"
+// puts on tableau pile 0 a face-down five and four of spades (lower case
+// = face down) under a face-up king and queen of diamonds. "G3:" names a
+// foundation, "S:" the stock. Suits: S H C D (0 to 3), ranks A 2-9 T J Q K.
+inline void LayoutTable(cArray& table, const std::vector<std::string>& piles) {
+  std::vector<bool> used(static_cast<std::size_t>(table.TotalCards()), false);
+  const auto find = [&](int rank, int suit) -> int16_t {
+    for (int16_t id = 0; id < table.TotalCards(); ++id) {
+      const CardRecord& c = table.Card(id);
+      if (!used[static_cast<std::size_t>(id)] && c.mNum == rank && c.mSuit == suit) return id;
+    }
+    return -1;
+  };
+  std::vector<cArray::Placement> placed;
+  for (const std::string& line : piles) {
+    std::istringstream in(line);
+    std::string head;
+    in >> head;
+    const int16_t cell = head[0] == 'H' ? Home : head[0] == 'G' ? Goal : Stock;
+    const auto pile = static_cast<int16_t>(head.size() > 2 ? std::stoi(head.substr(1)) : 0);
+    for (std::string card; in >> card;) {
+      const bool down = std::islower(static_cast<unsigned char>(card[1]));
+      const int rank = std::string("A23456789TJQK").find(static_cast<char>(std::toupper(card[0])));
+      const int suit = std::string("SHCD").find(static_cast<char>(std::toupper(card[1])));
+      const int16_t id = find(rank, suit);
+      if (id < 0) throw std::runtime_error("no card left for " + card);
+      used[static_cast<std::size_t>(id)] = true;
+      placed.push_back({id, cell, pile, down ? 1 : 0});
+    }
+  }
+  table.SetUpPosition(placed);
+}
+
 struct Engine {
   RecordingHost host;
   cGames games;
@@ -68,31 +101,8 @@ struct Engine {
     host.running = true;
   }
 
-  // Lays out a table written as text, one entry per pile: "H0: 5s 4s KD QD"
-  // puts on tableau pile 0 a face-down five and four of spades (lower case
-  // = face down) under a face-up king and queen of diamonds. "G3:" names a
-  // foundation, "S:" the stock. Suits: S H C D (0 to 3), ranks A 2-9 T J Q K.
-  void Layout(const std::vector<std::string>& piles) {
-    std::vector<bool> used(static_cast<std::size_t>(table.TotalCards()), false);
-    std::vector<cArray::Placement> placed;
-    for (const std::string& line : piles) {
-      std::istringstream in(line);
-      std::string head;
-      in >> head;
-      const int16_t cell = head[0] == 'H' ? Home : head[0] == 'G' ? Goal : Stock;
-      const auto pile = static_cast<int16_t>(head.size() > 2 ? std::stoi(head.substr(1)) : 0);
-      for (std::string card; in >> card;) {
-        const bool down = std::islower(static_cast<unsigned char>(card[1]));
-        const int rank = std::string("A23456789TJQK").find(static_cast<char>(std::toupper(card[0])));
-        const int suit = std::string("SHCD").find(static_cast<char>(std::toupper(card[1])));
-        const int16_t id = Find(rank, suit, used);
-        if (id < 0) throw std::runtime_error("no card left for " + card);
-        used[static_cast<std::size_t>(id)] = true;
-        placed.push_back({id, cell, pile, down ? 1 : 0});
-      }
-    }
-    table.SetUpPosition(placed);
-  }
+  // Lays out a table written as text (see LayoutTable).
+  void Layout(const std::vector<std::string>& piles) { LayoutTable(table, piles); }
 
   int16_t Top(int cell, int pile) const { return table.GetTopPicID(cell, pile); }
 
@@ -107,15 +117,6 @@ struct Engine {
       s += c.FaceMode == 1 ? static_cast<char>(std::tolower(suit)) : suit;
     }
     return s;
-  }
-
- private:
-  int16_t Find(int rank, int suit, const std::vector<bool>& used) const {
-    for (int16_t id = 0; id < table.TotalCards(); ++id) {
-      const CardRecord& c = table.Card(id);
-      if (!used[static_cast<std::size_t>(id)] && c.mNum == rank && c.mSuit == suit) return id;
-    }
-    return -1;
   }
 };
 

@@ -338,7 +338,8 @@ class TestUi : public QObject {
         {"&New Game F2", "&Select Game F3", "-", "&Restart Game Ctrl+F2", "&Close Game F12", "-",
          "Select a N&umber Ctrl+F12", "-", "Recent &Games", "-", "E&xit"},
         {"&Undo Ctrl+Z", "&Redo Ctrl+X", "-", "&Autoplay F7", "-", "U&ndo All Ctrl+C", "R&edo All Ctrl+V", "-",
-         "View &Toolbar", "&Full Screen F11", "-", "&Deal a Row D"},
+         "View &Toolbar", "Show &Verdict", "&Full Screen F11", "-", "&Deal a Row D", "&Hint H",
+         "Undo to Last &Winnable Position"},
         {"&Forward Shift+F1", "&Back Shift+F2", "-", "Replay &All", "-", "Sto&p"},
         {"&Add to Favorites Ctrl+A", "&Organize Favorites Ctrl+F", "-", "&Play from Favorites Ctrl+P"},
         {"&Game Statistics F4", "&Session Statistics", "-", "&High Scores F9", "-", "&Log Statistics"},
@@ -351,10 +352,10 @@ class TestUi : public QObject {
     QStringList buttons;
     for (QAction* b : win->Toolbar1()->actions())
       buttons << (b->isSeparator() ? QStringLiteral("-") : b->objectName() + QLatin1Char('=') + b->toolTip());
-    QCOMPARE(buttons,
-             QStringList({"New=New Game", "Select=Select Game", "Restart=Restart Game", "-", "Autoplay=Autoplay", "-",
-                          "Undo=Undo", "Redo=Redo", "-", "Back=Replay Back", "ReplayStop=Replay Stop",
-                          "Forward=Replay Forward", "-", "Statistics=Statistics", "-", "Help=Help"}));
+    QCOMPARE(buttons, QStringList({"New=New Game", "Select=Select Game", "Restart=Restart Game", "-",
+                                   "Autoplay=Autoplay", "-", "Undo=Undo", "Redo=Redo", "-", "Back=Replay Back",
+                                   "ReplayStop=Replay Stop", "Forward=Replay Forward", "-", "Statistics=Statistics",
+                                   "-", "Help=Help", "-", "Hint=Hint (H)"}));
   }
 
   void menuStates() {

@@ -146,6 +146,27 @@ void Paint(QPainter& p, const QString& key) {
     p.drawPath(cup);
     p.drawRect(QRectF(14.5, 20, 3, 4));
     p.drawRoundedRect(QRectF(9, 24, 14, 4), 1, 1);
+  } else if (key == QLatin1String("Hint")) {
+    // A lit bulb: the idea the solver lends.
+    p.setPen(QPen(kGold, 2, Qt::SolidLine, Qt::RoundCap));
+    for (const QLineF& ray : {QLineF(16, 1, 16, 3.5), QLineF(5, 5, 7, 7), QLineF(27, 5, 25, 7), QLineF(1.5, 14, 4, 14),
+                              QLineF(30.5, 14, 28, 14)})
+      p.drawLine(ray);
+    QPainterPath bulb;
+    bulb.moveTo(12, 22);
+    bulb.cubicTo(12, 18, 7, 17, 7, 13);
+    bulb.cubicTo(7, 8, 11, 5, 16, 5);
+    bulb.cubicTo(21, 5, 25, 8, 25, 13);
+    bulb.cubicTo(25, 17, 20, 18, 20, 22);
+    bulb.closeSubpath();
+    p.setPen(Outline());
+    p.setBrush(kGold);
+    p.drawPath(bulb);
+    p.setBrush(QColor(0xb8, 0xbc, 0xc4));
+    p.drawRoundedRect(QRectF(11.5, 22, 9, 3.5), 1, 1);
+    p.drawRoundedRect(QRectF(12.5, 25.5, 7, 3.5), 1, 1);
+    p.setPen(QPen(kPaper, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(10, 8, 8, 8), 100 * 16, 70 * 16);
   } else if (key == QLatin1String("Close")) {
     p.setPen(QPen(kOutline, 7, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(8, 8), QPointF(24, 24));
@@ -163,7 +184,7 @@ const QStringList& ToolIconKeys() {
                                 QStringLiteral("Autoplay"),   QStringLiteral("Undo"),       QStringLiteral("Redo"),
                                 QStringLiteral("Back"),       QStringLiteral("ReplayStop"), QStringLiteral("Forward"),
                                 QStringLiteral("Statistics"), QStringLiteral("Help"),       QStringLiteral("Highscore"),
-                                QStringLiteral("Close")};
+                                QStringLiteral("Close"),      QStringLiteral("Hint")};
   return keys;
 }
 

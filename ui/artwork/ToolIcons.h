@@ -2,7 +2,7 @@
 // Icons of the main toolbar and of the game-won dialog's buttons, looked up
 // by the button's key: "New", "Select", "Restart", "Autoplay", "Undo",
 // "Redo", "Back", "ReplayStop", "Forward", "Statistics", "Help",
-// "Highscore", "Close". Drawn as vectors at every size asked for.
+// "Highscore", "Close", "Hint". Drawn as vectors at every size asked for.
 
 #include <QIcon>
 #include <QPixmap>

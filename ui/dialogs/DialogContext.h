@@ -25,6 +25,10 @@ struct DialogContext {
   std::function<bool(const QString& gName, const DealNumber& gameNo, const QString& player)> NewGame;
   // After the options dialog stored its choices: redraw the table and the backs.
   std::function<void()> AppearanceChanged;
+  // With winnable deals only: finds a number the solver proved winnable for
+  // the game and hands it to ready (later, on the window thread). Empty
+  // when the option is off.
+  std::function<void(const QString& gName, std::function<void(const DealNumber&)> ready)> WinnableNumber;
 };
 
 }  // namespace lumbra

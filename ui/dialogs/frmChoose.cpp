@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -56,8 +57,31 @@ frmChoose::frmChoose(const DialogContext& ctx, QWidget* parent) : QDialog(parent
   connect(mSelect, &QPushButton::clicked, this, &frmChoose::Select);
   connect(mCancel, &QPushButton::clicked, this, &frmChoose::reject);
   SetDefaultButton(this, mSelect);
+  if (mCtx.WinnableNumber) {
+    DrawWinnable();
+    connect(mGames, &QComboBox::currentTextChanged, this, [this] {
+      if (!mNumber->isModified()) DrawWinnable();
+    });
+    connect(mNumber, &QLineEdit::textEdited, this, [this] { mSelect->setEnabled(true); });
+  }
   mNumber->selectAll();
   mNumber->setFocus();
+}
+
+void frmChoose::DrawWinnable() {
+  // The random number offered must be one the solver proved winnable; a
+  // number the player types is taken as it is.
+  mNumber->setText(QString());  // clear() would count as the player's edit
+  mNumber->setPlaceholderText(QStringLiteral("finding a winnable deal..."));
+  mSelect->setEnabled(false);
+  QPointer<frmChoose> self(this);
+  const QString game = mGames->currentText();
+  mCtx.WinnableNumber(game, [self, game](const DealNumber& number) {
+    if (!self || self->mNumber->isModified() || self->mGames->currentText() != game) return;
+    self->mNumber->setText(QString::fromStdString(number.Text()));
+    self->mNumber->selectAll();
+    self->mSelect->setEnabled(true);
+  });
 }
 
 void frmChoose::Select() {

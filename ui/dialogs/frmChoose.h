@@ -29,6 +29,9 @@ class frmChoose : public QDialog {
   void Select();
 
  private:
+  void DrawWinnable();
+
+ private:
   DialogContext mCtx;
   QLineEdit* mNumber;
   QLabel* mRange;

@@ -114,6 +114,16 @@ QWidget* frmCustomize::GeneralTab() {
   auto* range = new QHBoxLayout;
   range->addWidget(new QLabel(QStringLiteral("Random Range Selection between 0 and")));
   range->addWidget(mRange, 1);
+  // Random deals may be limited to those the solver proves winnable.
+  mWinnable = new QCheckBox(QStringLiteral("Winnable deals only"));
+  mWinnable->setObjectName(QStringLiteral("chkWinnable"));
+  mWinnable->setToolTip(
+      QStringLiteral("New Game and the random game number deal only deals the solver has "
+                     "proved winnable. Numbers you type are never changed."));
+  mWinnable->setChecked(data.WinnableOnly() != 0);
+  auto* random = new QVBoxLayout;
+  random->addLayout(range);
+  random->addWidget(mWinnable);
 
   mTime = new QCheckBox(QStringLiteral("Show Time"));
   mScore = new QCheckBox(QStringLiteral("Show Score"));
@@ -146,7 +156,7 @@ QWidget* frmCustomize::GeneralTab() {
   auto* page = new QWidget;
   auto* box = new QVBoxLayout(page);
   box->addWidget(Frame(QStringLiteral("Recent List"), recent));
-  box->addWidget(Frame(QStringLiteral("Random Range"), range));
+  box->addWidget(Frame(QStringLiteral("Random Range"), random));
   box->addWidget(Frame(QStringLiteral("Status Display"), show));
   box->addWidget(Frame(QStringLiteral("Table"), table));
   box->addWidget(Frame(QStringLiteral("Game Statistics"), stats));
@@ -159,6 +169,7 @@ QWidget* frmCustomize::GeneralTab() {
   connect(mFitTable, &QCheckBox::clicked, this, [&data](bool on) { data.SetFitTable(on ? 1 : 0); });
   connect(mMarkTargets, &QCheckBox::clicked, this, [&data](bool on) { data.SetMarkTargets(on ? 1 : 0); });
   connect(mKeepUnfinished, &QCheckBox::clicked, this, [&data](bool on) { data.SetKeepUnfinished(on ? 1 : 0); });
+  connect(mWinnable, &QCheckBox::clicked, this, [&data](bool on) { data.SetWinnableOnly(on ? 1 : 0); });
   connect(mRange, &QComboBox::activated, this,
           [&data](int index) { data.SetRangeIndex(static_cast<int16_t>(index + 1)); });
   connect(mClearRecent, &QPushButton::clicked, this, &frmCustomize::ClearRecent);

@@ -38,6 +38,7 @@ class frmCustomize : public QDialog {
   QCheckBox* chkFitTable() const { return mFitTable; }
   QCheckBox* chkMarkTargets() const { return mMarkTargets; }
   QCheckBox* chkKeepUnfinished() const { return mKeepUnfinished; }
+  QCheckBox* chkWinnable() const { return mWinnable; }
   QPushButton* cmdExportStat() const { return mExport; }
   QPushButton* cmdClearStat() const { return mClearStat; }
   QTreeWidget* tvBGround() const { return mBGTree; }
@@ -90,6 +91,7 @@ class frmCustomize : public QDialog {
   QCheckBox* mFitTable = nullptr;
   QCheckBox* mMarkTargets = nullptr;
   QCheckBox* mKeepUnfinished = nullptr;
+  QCheckBox* mWinnable = nullptr;
   QPushButton* mExport = nullptr;
   QPushButton* mClearStat = nullptr;
   QTreeWidget* mBGTree = nullptr;
