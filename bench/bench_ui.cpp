@@ -65,20 +65,28 @@ static void BM_DragRunOfTwelve(benchmark::State& state) {
 }
 BENCHMARK(BM_DragRunOfTwelve)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// What an idle window does with a game on the table: the 100 ms state
-// refresh and the 500 ms clock, each with the repaint it causes.
+// One wake, kept out of line so a profiler can be pointed at it alone
+// (valgrind --tool=callgrind --toggle-collect='*IdleWake*'). Each clock
+// step moves the game's start a second back, so the time shown (and every
+// third step the score) changes as at a real wake.
+[[gnu::noinline]] static void IdleWake(frmMain& win, bool clock) {
+  if (clock) {
+    win.Data().SetGameStartTime(win.Data().GameStartTime().addSecs(-1));
+    win.ClockTick();
+  } else {
+    win.UpdateStates();
+  }
+  QApplication::processEvents();
+}
+
+// What an idle window does with a game on the table: the state refresh,
+// and the clock's once-a-second wake, each with the repaint it causes.
 static void BM_IdleTimers(benchmark::State& state) {
   DealtWindow dealt;
   frmMain& win = dealt.win;
   QApplication::processEvents();
   const bool clock = state.range(0) == 1;
-  for (auto _ : state) {
-    if (clock)
-      win.ClockTick();
-    else
-      win.UpdateStates();
-    QApplication::processEvents();
-  }
+  for (auto _ : state) IdleWake(win, clock);
 }
 BENCHMARK(BM_IdleTimers)->ArgName("clock")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

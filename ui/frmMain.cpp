@@ -14,6 +14,7 @@
 
 #include "Ask.h"
 #include "CardTable.h"
+#include "CounterMenuBar.h"
 #include "HelpWindow.h"
 #include "SolverControls.h"
 #include "WindowPlacement.h"
@@ -52,6 +53,7 @@ constexpr int kToolbarBand = 380;  // twips
 frmMain::frmMain(Services& services, QWidget* parent)
     : QMainWindow(parent), GameHost(services.data), mServices(services), mData(services.data) {
   DialogPlacer::Install(this);
+  setMenuBar(new CounterMenuBar);
   auto* central = new QWidget;
   setCentralWidget(central);
   mToolbar = new QToolBar(central);
@@ -511,9 +513,10 @@ void frmMain::FillRecent() {
 void frmMain::ClockTick() {
   if (mShutDown) return;
   const ClockDisplay d = mServices.counters.ClockTick();
-  mScore()->setText(d.Score);
-  mTime()->setText(d.Time);
-  mMoves()->setText(d.Moves);
+  auto* bar = static_cast<CounterMenuBar*>(menuBar());
+  bar->SetItemText(mScore(), d.Score);
+  bar->SetItemText(mTime(), d.Time);
+  bar->SetItemText(mMoves(), d.Moves);
   SyncClock();
 }
 

@@ -24,6 +24,7 @@
 
 #include "Ask.h"
 #include "CardTable.h"
+#include "CounterMenuBar.h"
 #include "HelpWindow.h"
 #include "WindowPlacement.h"
 #include "cCustom.h"
@@ -456,6 +457,56 @@ class TestUi : public QObject {
     QVERIFY(!win->tmrTime.isActive());
     QVERIFY(win->mTime()->text().isEmpty());
     QTRY_VERIFY(settled());
+  }
+
+  // A counter whose new text takes the old one's room repaints just its own
+  // item, with no new layout of the bar (the clock's second); one that
+  // needs other room (a digit more, an item appearing) lays the bar out.
+  void counterRepaintsOnlyItsItem_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("alone");
+    QTest::newRow("same room") << "Moves :8"
+                               << "Moves :9" << true;
+    QTest::newRow("a digit more") << "Moves :9"
+                                  << "Moves :10" << false;
+    QTest::newRow("appears") << ""
+                             << "Moves :0" << false;
+    QTest::newRow("goes") << "Moves :0"
+                          << "" << false;
+  }
+  void counterRepaintsOnlyItsItem() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, alone);
+    QVERIFY(QTest::qWaitForWindowExposed(win.get()));
+    auto* bar = qobject_cast<CounterMenuBar*>(win->menuBar());
+    QVERIFY(bar);
+    QAction* item = win->mMoves();
+    bar->SetItemText(item, before);
+    QApplication::processEvents();
+
+    struct PaintSpy : QObject {
+      QRegion painted;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+      }
+    } spy;
+    bar->installEventFilter(&spy);
+    const QRect was = bar->actionGeometry(item);
+    bar->SetItemText(item, after);
+    QCOMPARE(item->text(), after);
+    QTRY_VERIFY(!spy.painted.isEmpty());
+    const QRect now = bar->actionGeometry(item);
+    if (alone) {
+      QCOMPARE(now, was);
+      QVERIFY(now.contains(spy.painted.boundingRect()));
+    } else {
+      QVERIFY(now.size() != was.size());
+      QVERIFY(!was.contains(spy.painted.boundingRect()));
+      QVERIFY(now.width() >= bar->fontMetrics().horizontalAdvance(after));
+    }
   }
 
   // F1 (a hidden menu item's key) opens the help: the contents with no game,
