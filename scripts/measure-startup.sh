@@ -194,6 +194,21 @@ window_of() {
   done | head -1
 }
 
+# Brings window $1 back from minimised and makes sure it is shown: the
+# "no game" figure must not be taken in a window that is still minimised.
+restore() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || true
+  if ! xwininfo -id "$1" | grep -q 'Map State: IsViewable'; then
+    xdotool windowmap --sync "$1"
+  fi
+  if ! xwininfo -id "$1" | grep -q 'Map State: IsViewable' ||
+    ! xprop -id "$1" WM_STATE | grep -q 'window state: Normal'; then
+    echo "could not restore the minimised window:" >&2
+    xwininfo -id "$1" >&2
+    exit 1
+  fi
+}
+
 # Memory and idle cost with a game dealt: start, let the splash go, press
 # Return in the game-selection window (it plays the preselected game), wait
 # for the deal to settle, then read /proc. Then the same game minimised, and
@@ -213,11 +228,17 @@ for run in $(seq "$idle_runs"); do
   idle_cost "$game_pid" running
   main=$(window_of "$game_pid" 1)
   xdotool windowminimize --sync "$main"
+  if ! xprop -id "$main" WM_STATE | grep -q 'window state: Iconic'; then
+    echo "the window did not minimise" >&2
+    exit 1
+  fi
   settle "$game_pid"
   idle_cost "$game_pid" minimised
-  xdotool windowactivate --sync "$main"
-  xdotool key --window "$main" F12
+  restore "$main"
+  xdotool windowfocus --sync "$main" key F12
   settle "$game_pid"
+  # Had F12 not closed the game, its clock would show here as CPU: a zero
+  # can only come from a shown window with no game.
   idle_cost "$game_pid" nogame
   kill "$game_pid"
   wait "$game_pid" 2>/dev/null || true
