@@ -132,7 +132,7 @@ void CardTable::ApplyDeck() {
 }
 
 void CardTable::SetBG() {
-  mBackground = mPictures.Background(mData.BGIndex(), FixedSize(), mData.Fade(), mData.CustomColor(), Ratio());
+  mBackgroundSet = true;
   viewport()->update();
 }
 
@@ -158,11 +158,26 @@ void CardTable::drawBackground(QPainter* painter, const QRectF& rect) {
   }
   // Around a table narrower or lower than the view: the dark of the window.
   if (!sceneRect().contains(rect)) painter->fillRect(rect, QColor(24, 32, 26));
-  if (mBackground.isNull()) {
-    painter->fillRect(rect & sceneRect(), QColor(0, 90, 0));
+  const QRectF table = rect & sceneRect();
+  if (!mBackgroundSet) {
+    painter->fillRect(table, QColor(0, 90, 0));
     return;
   }
-  PaintPixmapAt(painter, sceneRect(), mBackground);
+  // Drawn straight onto the window rather than kept as a table-sized
+  // picture (megabytes, and the window holds those pixels anyway): the
+  // table's corner on a whole device pixel, one table pixel to Ratio()
+  // device pixels, as the picture used to be laid.
+  const QTransform t = painter->worldTransform();
+  const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+  const QPointF corner = t.map(sceneRect().topLeft());
+  const qreal toTable = double(FixedSize().width()) / sceneRect().width();  // scene units to table pixels
+  const QRectF within((table.topLeft() - sceneRect().topLeft()) * toTable, table.size() * toTable);
+  painter->save();
+  painter->resetTransform();
+  painter->translate(std::round(corner.x() * dpr) / dpr, std::round(corner.y() * dpr) / dpr);
+  painter->scale(Ratio() / dpr, Ratio() / dpr);
+  mPictures.PaintBackground(mData.BGIndex(), *painter, FixedSize(), mData.Fade(), mData.CustomColor(), Ratio(), within);
+  painter->restore();
 }
 
 void CardTable::ShowHint(const HintPlace& place) {

@@ -157,7 +157,7 @@ class CardTable : public QGraphicsView, public SpriteHost, public SpriteEvents {
   bool mStockFollowQueued = false;
   const cData& mData;
   cPictures mPictures;
-  QPixmap mBackground;
+  bool mBackgroundSet = false;  // SetBG has been called: the stored background shows
   qreal mRatio = 0;
   qreal mScale = 1;
   bool mFit = false;

@@ -18,8 +18,8 @@ void CounterMenuBar::SetItemText(QAction* item, const QString& text) {
   // An empty text hides the item and an '&' gives it a key: the bar must
   // hear of those. So must a bar handed to the desktop's own global menu,
   // which is not drawn here.
-  const bool plain = !old.isEmpty() && !text.isEmpty() && !old.contains(QLatin1Char('&')) &&
-                     !text.contains(QLatin1Char('&'));
+  const bool plain =
+      !old.isEmpty() && !text.isEmpty() && !old.contains(QLatin1Char('&')) && !text.contains(QLatin1Char('&'));
   if (plain && isVisible() && !isNativeMenuBar() && Room(old) == Room(text)) mRepaintOnly = item;
   item->setText(text);
   mRepaintOnly = nullptr;

@@ -30,6 +30,7 @@
 #include "cCustom.h"
 #include "cData.h"
 #include "cGames.h"
+#include "cPictures.h"
 #include "cTrans.h"
 #include "frmFinish.h"
 #include "frmHistory.h"
@@ -995,6 +996,49 @@ class TestUi : public QObject {
 
   // Play in the start-up selection window while the cards of another deal
   // are dealt changes nothing and says so; once the deal is done it starts
+  // The table's background is drawn straight onto the window, part by part,
+  // with the very pixels of the picture that stood there before.
+  void backgroundDrawnAsItsPicture_data() {
+    QTest::addColumn<int>("bg");
+    QTest::addColumn<int>("fade");
+    QTest::addColumn<int>("width");  // of the window; 0 keeps the fixed size
+    QTest::newRow("faded colour") << 1002 << 1 << 0;
+    QTest::newRow("tiled picture") << 3 << 0 << 0;
+    QTest::newRow("faded colour, larger") << 1002 << 1 << 1300;
+    QTest::newRow("tiled picture, larger") << 3 << 0 << 1300;
+    QTest::newRow("tiled picture, smaller") << 3 << 0 << 700;
+  }
+  void backgroundDrawnAsItsPicture() {
+    QFETCH(int, bg);
+    QFETCH(int, fade);
+    QFETCH(int, width);
+    data->SetBGIndex(static_cast<int16_t>(bg));
+    data->SetFade(static_cast<int16_t>(fade));
+    if (width) {
+      data->SetFitTable(1);
+      win->resize(width, width);
+    }
+    table()->SetBG();
+    QTRY_VERIFY(!table()->viewport()->grab().isNull());
+    QApplication::processEvents();
+    const qreal ratio = table()->Scale() * table()->devicePixelRatioF();
+    QImage expected = cPictures(*data)
+                          .Background(bg, CardTable::FixedSize(), fade, 0, ratio)
+                          .toImage()
+                          .convertToFormat(QImage::Format_RGB32);
+    expected.setDevicePixelRatio(1.0);  // compared pixel for pixel
+    // Only the table's area; with no game nothing lies on it.
+    const QPoint corner = table()->mapFromScene(table()->sceneRect().topLeft());
+    const QImage shown = table()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // A last pixel the table covers only in part stays the window's own.
+    const QSize whole(qFloor(CardTable::FixedSize().width() * ratio), qFloor(CardTable::FixedSize().height() * ratio));
+    QCOMPARE(shown.copy(QRect(corner, whole)), expected.copy(QRect(QPoint(0, 0), whole)));
+    // A part drawn alone (as when a card moves) matches the whole too.
+    const QRect part(expected.width() / 3, expected.height() / 3, 90, 70);
+    QCOMPARE(table()->viewport()->grab(part.translated(corner)).toImage().convertToFormat(QImage::Format_RGB32),
+             expected.copy(part));
+  }
+
   // At one and a half times the fixed size a drag still lands on the pile
   // under the pointer, and the cards are drawn for that size, not scaled.
   void dragAndKeysAtOneAndAHalf() {

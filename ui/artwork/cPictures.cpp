@@ -54,15 +54,16 @@ QPixmap cPictures::RightPic(int ind, qreal dpr) const {
 
 std::optional<NamedColor> cPictures::GetCol(int ind) { return NamedColorOf(ind); }
 
-void cPictures::SetBG(int ind, QPainter& p, QSize surface, int mFade, int32_t custColor, qreal dpr) const {
-  if (ind <= 999 && TileFill(p, surface, ind, dpr)) return;
+void cPictures::SetBG(int ind, QPainter& p, QSize surface, int mFade, int32_t custColor, qreal dpr,
+                      const QRectF& within) const {
+  if (ind <= 999 && TileFill(p, surface, ind, dpr, within)) return;
   if (ind == kCustomColorBG) {
-    FadeFill(p, surface, custColor, mFade);
+    FadeFill(p, surface, custColor, mFade, within);
     return;
   }
   const auto named = GetCol(ind > kCustomColorBG ? ind : 0);
   const auto colour = named ? named : GetCol(keys::kBGIndex.fallback);
-  FadeFill(p, surface, colour->rgb, mFade);
+  FadeFill(p, surface, colour->rgb, mFade, within);
 }
 
 QPixmap cPictures::Background(int ind, QSize surface, int mFade, int32_t custColor, qreal dpr) const {
@@ -71,6 +72,20 @@ QPixmap cPictures::Background(int ind, QSize surface, int mFade, int32_t custCol
   QPainter p(&pic);
   SetBG(ind, p, d.logical, mFade, custColor, d.dpr);
   return pic;
+}
+
+void cPictures::PaintBackground(int ind, QPainter& p, QSize surface, int mFade, int32_t custColor, qreal dpr,
+                                const QRectF& within) const {
+  // The coordinates Background() draws in: its surface's pixels at its ratio.
+  const Drawn d = ForRatio(surface, dpr);
+  // Below a ratio of 1 those are device pixels, not the surface's.
+  const qreal toDrawn = dpr < 1.0 ? dpr : 1.0;
+  p.save();
+  p.scale(1.0 / toDrawn, 1.0 / toDrawn);
+  const QRectF drawnWithin(within.topLeft() * toDrawn, within.size() * toDrawn);
+  p.setClipRect(drawnWithin, Qt::IntersectClip);
+  SetBG(ind, p, d.logical, mFade, custColor, d.dpr, drawnWithin);
+  p.restore();
 }
 
 }  // namespace lumbra

@@ -38,10 +38,18 @@ class cPictures {
   // up to 999 the tiled picture, 1000 the custom colour, above that the
   // named colour, each colour plain or faded to black. A number that names
   // nothing draws the default background, so the table is never left with
-  // stale or empty content.
-  void SetBG(int ind, QPainter& surfacePainter, QSize surface, int mFade, int32_t custColor, qreal dpr = 1.0) const;
+  // stale or empty content. With `within` (in the surface's pixels) only
+  // what meets that part is drawn.
+  void SetBG(int ind, QPainter& surfacePainter, QSize surface, int mFade, int32_t custColor, qreal dpr = 1.0,
+             const QRectF& within = {}) const;
   // The same, as a picture of the surface's size.
   QPixmap Background(int ind, QSize surface, int mFade, int32_t custColor, qreal dpr = 1.0) const;
+  // Draws the background straight onto a painter whose device is `dpr`
+  // device pixels to one of `surface`'s, the surface's corner at the
+  // painter's origin: the same pixels Background() would give, with no
+  // picture of the whole surface kept. Only `within` is drawn.
+  void PaintBackground(int ind, QPainter& p, QSize surface, int mFade, int32_t custColor, qreal dpr,
+                       const QRectF& within) const;
 
  private:
   const cData& mData;

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 #include "Backgrounds.h"
 #include "CardBacks.h"
 #include "CardFaces.h"
@@ -50,12 +53,17 @@ std::array<QRgb, kFadeBands> FadeBands(int64_t colour, int fade) {
   return bands;
 }
 
-void FadeFill(QPainter& p, QSize surface, int64_t colour, int fade) {
+void FadeFill(QPainter& p, QSize surface, int64_t colour, int fade, const QRectF& within) {
   const auto bands = FadeBands(colour, fade);
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
   const qreal unit = surface.height() / 512.0;
-  for (int i = 0; i < kFadeBands; ++i) {
+  int first = 0, last = kFadeBands - 1;
+  if (!within.isEmpty() && unit > 0) {
+    first = std::clamp(static_cast<int>(std::floor(within.top() / (2 * unit))) - 1, 0, kFadeBands - 1);
+    last = std::clamp(static_cast<int>(std::ceil(within.bottom() / (2 * unit))), 0, kFadeBands - 1);
+  }
+  for (int i = first; i <= last; ++i) {
     const qreal top = 2 * i * unit, bottom = (2 * i + 2) * unit;
     p.fillRect(QRectF(0, top, surface.width(), bottom - top), QColor(bands[static_cast<size_t>(i)]));
   }
@@ -71,13 +79,14 @@ QList<QPoint> TilePositions(QSize tile, QSize surface) {
   return at;
 }
 
-bool TileFill(QPainter& p, QSize surface, int n, qreal dpr) {
+bool TileFill(QPainter& p, QSize surface, int n, qreal dpr, const QRectF& within) {
   const QPixmap pic = IsBackgroundPicture(n) ? BackgroundTile(n, dpr) : CardBack(n, kCardPixels, dpr);
   if (pic.isNull()) return false;
   const QSize tile = pic.deviceIndependentSize().toSize();
   p.save();
   p.setClipRect(QRect(QPoint(0, 0), surface), Qt::IntersectClip);
-  for (const QPoint& at : TilePositions(tile, surface)) p.drawPixmap(at, pic);
+  for (const QPoint& at : TilePositions(tile, surface))
+    if (within.isEmpty() || within.intersects(QRectF(at, tile))) p.drawPixmap(at, pic);
   p.restore();
   return true;
 }

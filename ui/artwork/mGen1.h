@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
+#include <QRectF>
 #include <QRgb>
 #include <QSize>
 #include <QString>
@@ -33,8 +34,9 @@ QColor UnpackColor(int64_t colour);
 inline constexpr int kFadeBands = 256;
 std::array<QRgb, kFadeBands> FadeBands(int64_t colour, int fade);
 // Draws those bands over a surface of `surface` logical pixels; the bands
-// share the height evenly, as if the surface were 512 units tall.
-void FadeFill(QPainter& p, QSize surface, int64_t colour, int fade);
+// share the height evenly, as if the surface were 512 units tall. With
+// `within` (in the surface's pixels) only the bands that meet it are drawn.
+void FadeFill(QPainter& p, QSize surface, int64_t colour, int fade, const QRectF& within = {});
 
 // Top-left corners of the tiles that cover a surface, row by row: steps of
 // the tile's size from 0 while the step is at most the surface's size. An
@@ -42,8 +44,9 @@ void FadeFill(QPainter& p, QSize surface, int64_t colour, int fade);
 QList<QPoint> TilePositions(QSize tile, QSize surface);
 // Repeats picture `n` (a background picture or a card back) at its natural
 // size over the surface; the last row and column are cut by it. Returns
-// false, drawing nothing, when `n` names no picture.
-bool TileFill(QPainter& p, QSize surface, int n, qreal dpr);
+// false, drawing nothing, when `n` names no picture. With `within` only the
+// tiles that meet it are drawn.
+bool TileFill(QPainter& p, QSize surface, int n, qreal dpr, const QRectF& within = {});
 
 // Gives every card sprite, 0 to 103, the back picture `back`. Works with
 // anything indexable that holds the sprites (pointers with DeckPic).
