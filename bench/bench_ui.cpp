@@ -1,6 +1,8 @@
 // The table under the pointer: one drag step of a 12-card run, repaint
 // included, with the table fitted to the window at 1x and 2x the fixed
-// size, on the offscreen platform with a store of its own.
+// size, on the offscreen platform with a store of its own. The limit is
+// 4 ms (median) for a step that paints the whole view again; the
+// "Changed" variant paints only what the step changed, as a window does.
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_ui
 
 #include <benchmark/benchmark.h>
@@ -28,7 +30,10 @@ struct DealtWindow {
 };
 }  // namespace
 
-static void BM_DragRunOfTwelve(benchmark::State& state) {
+// Steps of a 12-card run dragged to and fro, each painted: with the whole
+// view painted again (the worst case), or as the window paints by itself,
+// only what the step changed.
+static void DragRunOfTwelve(benchmark::State& state, bool wholeView) {
   DealtWindow dealt;
   frmMain& win = dealt.win;
   // A window whose table area is `scale` times the fixed table across and
@@ -54,16 +59,25 @@ static void BM_DragRunOfTwelve(benchmark::State& state) {
   t.SetUpPosition(cards);
   const int16_t king = cards.front().picId;
   CardTable* table = win.PicBack();
+  QApplication::processEvents();
   table->CardMouseDown(king, 500, 200);
   int step = 0;
   for (auto _ : state) {
     const double dx = (step++ % 2) ? 40 : -40;
     table->CardMouseMove(king, 500 + dx, 200 + dx);
-    table->viewport()->repaint();
+    if (wholeView)
+      table->viewport()->repaint();
+    else
+      QApplication::processEvents();
   }
   table->CardMouseUp(king);
 }
+
+static void BM_DragRunOfTwelve(benchmark::State& state) { DragRunOfTwelve(state, true); }
 BENCHMARK(BM_DragRunOfTwelve)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+static void BM_DragRunOfTwelveChanged(benchmark::State& state) { DragRunOfTwelve(state, false); }
+BENCHMARK(BM_DragRunOfTwelveChanged)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // What an idle window does with a game on the table: the 100 ms state
 // refresh and the 500 ms clock, each with the repaint it causes.

@@ -262,6 +262,35 @@ class TestUi : public QObject {
     QCOMPARE(model().Journal().GetTransID(), 1);
   }
 
+  // From the second step of a drag the table under the run is painted once
+  // and copied at each step: the view shows what the items themselves
+  // paint, and a change under the run shows at once.
+  void dragPaintsTheTableAsItStands() {
+    win->NewGame(QStringLiteral("Spider Single Suit"), DealNumber::FromNumber(1));
+    SetUp({{-1, 4, 3, 2}, {5}, {8}});
+    QWidget* vp = table()->viewport();
+    const CardRecord& five = model().Card(model().GetPicID(Home, 0, 1));
+    const QPoint from = ViewPoint(table(), QPointF(five.Left + 500, five.Top + 200));
+    const QPoint there = from + QPoint(60, 90), further = from + QPoint(120, 40);
+    QTest::mousePress(vp, Qt::LeftButton, {}, from);
+    QTest::mouseMove(vp, there);
+    QVERIFY(!table()->Marks().Targets().empty());
+    const QImage itemByItem = table()->grab().toImage();
+    QTest::mouseMove(vp, further);
+    QTest::mouseMove(vp, there);
+    QCOMPARE(table()->grab().toImage(), itemByItem);
+
+    // The empty piles' markers go under the resting table.
+    table()->HideMarkers();
+    const QImage changed = table()->grab().toImage();
+    QVERIFY(changed != itemByItem);
+    QTest::mouseMove(vp, further);
+    QTest::mouseMove(vp, there);
+    QCOMPARE(table()->grab().toImage(), changed);
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, there);
+    VerifyTableWhole();
+  }
+
   void stockPressDealsRow() {
     win->NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(7));
     const int16_t stockTop = model().GetTopPicID(Stock, 0);
