@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include "Ask.h"
@@ -259,6 +260,16 @@ class TestUi : public QObject {
     QCOMPARE(table()->PicCards(model().GetTopPicID(Home, 1))->pos(),
              QPointF(model().Games().GetCordX(Home, 1, 3), model().Games().GetCordY(Home, 1, 3)));
     QVERIFY(table()->PicCards(model().GetPicID(Home, 0, 0))->ShowsFace());
+    QCOMPARE(model().Journal().GetTransID(), 1);
+
+    // Undo at once, before the states' refresh has had its tick, and the
+    // toolbar's Redo straight after that.
+    QTest::keyClick(table(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(model().Journal().GetTransID(), 0);
+    QCOMPARE(c.Pile, int16_t(0));
+    auto* redo = qobject_cast<QToolButton*>(win->Toolbar1()->widgetForAction(win->Button(8)));
+    QVERIFY(redo);
+    QTest::mouseClick(redo, Qt::LeftButton);
     QCOMPARE(model().Journal().GetTransID(), 1);
   }
 
