@@ -31,6 +31,9 @@ CardTable::CardTable(const cData& data, QWidget* parent) : QGraphicsView(parent)
   setCacheMode(QGraphicsView::CacheNone);
   setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
   setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
+  // drawBackground covers every pixel (the table's picture and the dark
+  // around it), so the viewport is not filled with its colour first.
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedSize(FixedSize());
   // The keyboard plays here.
   setFocusPolicy(Qt::StrongFocus);
@@ -103,6 +106,7 @@ void CardTable::resizeEvent(QResizeEvent* event) {
 }
 
 void CardTable::ApplyScale() {
+  ThawStill();
   const qreal scale = mFit ? FitScale(size(), devicePixelRatioF()) : 1.0;
   if (qFuzzyCompare(scale, mScale) && transform().m11() > 0) return;
   mScale = scale;
@@ -126,12 +130,14 @@ void CardTable::CreateSprites(cArray& table) {
 }
 
 void CardTable::ApplyDeck() {
+  ThawStill();
   std::array<OrvCard*, kMaxCards> sprites{};
   for (int i = 0; i < kMaxCards; ++i) sprites[static_cast<std::size_t>(i)] = PicCards(i);
   if (sprites[0]) ApplyDeckBack(mPictures.DeckPic(Ratio()), sprites);
 }
 
 void CardTable::SetBG() {
+  ThawStill();
   mBackgroundSet = true;
   viewport()->update();
 }
@@ -155,6 +161,11 @@ void CardTable::drawBackground(QPainter* painter, const QRectF& rect) {
       RefreshFaces();
     else if (!mRender.isActive())
       mRender.start();
+  }
+  // A run on its way: the rest of the table as it stands still.
+  if (mStill.Active() && !mStill.Taking()) {
+    if (mStill.Paint(*painter, *this)) return;
+    ThawStill();  // the view changed under the picture
   }
   // Around a table narrower or lower than the view: the dark of the window.
   if (!sceneRect().contains(rect)) painter->fillRect(rect, QColor(24, 32, 26));
@@ -182,6 +193,7 @@ void CardTable::drawBackground(QPainter* painter, const QRectF& rect) {
 
 void CardTable::ShowHint(const HintPlace& place) {
   ClearHint();
+  ThawStill();
   QRectF from;
   QRectF to;
   if (place.stock) {
@@ -205,6 +217,7 @@ void CardTable::ShowHint(const HintPlace& place) {
 }
 
 void CardTable::ClearHint() {
+  if (mHint.isVisible() || !mLifted.empty()) ThawStill();
   mHintTimer.stop();
   mHintCloser.Stop();
   for (OrvCard* card : mLifted) card->setTransform(QTransform());
@@ -213,9 +226,21 @@ void CardTable::ClearHint() {
 }
 
 void CardTable::CardMoved(int16_t picId) {
+  CardChanging(picId);
   if (HintShown()) ClearHint();  // the hint was about the table before this
   mCards[static_cast<std::size_t>(picId)]->setPos(mTable->Card(picId).Left, mTable->Card(picId).Top);
-  FollowStockSoon();
+  // A dragged run never leaves or reaches the stock.
+  if (!mDragging) FollowStockSoon();
+}
+
+void CardTable::CardChanging(int16_t picId) {
+  if (mStill.Below(mCards[static_cast<std::size_t>(picId)]->zValue())) ThawStill();
+}
+
+void CardTable::ThawStill() {
+  if (!mStill.Active()) return;
+  mStill.Release();
+  viewport()->update();
 }
 
 void CardTable::FollowStockSoon() {
@@ -227,6 +252,7 @@ void CardTable::FollowStockSoon() {
   mStockFollowQueued = true;
   QTimer::singleShot(mTable->Dealing() ? 40 : 0, this, [this] {
     mStockFollowQueued = false;
+    ThawStill();
     const int16_t top = mTable->GetTopPicID(Stock, 0);
     mStockCount->Follow(*mTable, top < 0 ? 0 : PicCards(top)->zValue());
     if (mTable->Dealing()) FollowStockSoon();
@@ -234,10 +260,10 @@ void CardTable::FollowStockSoon() {
 }
 
 void CardTable::Repaint() {
-  if (mDragging) {
-    viewport()->update();  // a drag paints at the pace of the pointer
-    return;
-  }
+  // A drag paints at the pace of the pointer, and only where the run was
+  // and where it is: the scene asks for that as the cards move.
+  if (mDragging) return;
+  ThawStill();         // a glide: the table is on the move
   if (mHurry) return;  // the player asked for the end: no more steps shown
   if (mLong > 0 || mMarks->FocusShown()) UpdateMarks();
   viewport()->repaint();
@@ -315,6 +341,7 @@ bool CardTable::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CardTable::UpdateMarks() {
+  ThawStill();
   mMarks->MarkTargets(mData.MarkTargets() != 0);
   mMarks->Follow(mFront);
   const int16_t held = mPointerPlay ? mPointerPlay->Held() : int16_t{-1};
@@ -322,8 +349,14 @@ void CardTable::UpdateMarks() {
     mShadow->setVisible(false);
     return;
   }
-  const CardRecord& c = mTable->Card(held);
-  mShadow->Follow(c.Left, c.Top, mPointerPlay->DragCards() + 1, mFront - mPointerPlay->DragCards() - 0.75);
+  FollowShadow();
+}
+
+void CardTable::FollowShadow() {
+  // The run's lowest card came to the front first; the marks lie half a
+  // step under it. The shadow falls on them as on the rest of the table.
+  const CardRecord& c = mTable->Card(mPointerPlay->Held());
+  mShadow->Follow(c.Left, c.Top, mPointerPlay->DragCards() + 1, mFront - mPointerPlay->DragCards() - 0.25);
 }
 
 void CardTable::DealRow() {
@@ -370,20 +403,26 @@ void CardTable::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-void CardTable::CardTurned(int16_t picId) { mCards[static_cast<std::size_t>(picId)]->Refreshcard(); }
+void CardTable::CardTurned(int16_t picId) {
+  CardChanging(picId);
+  mCards[static_cast<std::size_t>(picId)]->Refreshcard();
+}
 
 void CardTable::CardToFront(int16_t picId) {
+  CardChanging(picId);
   mFront += 1;
   mCards[static_cast<std::size_t>(picId)]->setZValue(mFront);
 }
 
 void CardTable::CardShown(int16_t picId, bool visible) {
+  CardChanging(picId);
   OrvCard* c = mCards[static_cast<std::size_t>(picId)].get();
   c->setVisible(visible);
   c->Refreshcard();
 }
 
 void CardTable::CardAssigned(int16_t picId) {
+  CardChanging(picId);
   mCards[static_cast<std::size_t>(picId)]->MainPic(mPictures.MainPic(mTable->Card(picId).Face(), Ratio()));
 }
 
@@ -395,12 +434,14 @@ void CardTable::ShowMarker(MarkerSet set, int16_t index, int16_t picture, int x,
     case MarkerSet::Stock: m = PicStock(); break;
   }
   if (!m) return;
+  ThawStill();
   m->Pic(mPictures.RightPic(picture, Ratio()), picture);
   m->setPos(x, y);
   m->setVisible(true);
 }
 
 void CardTable::HideMarkers() {
+  ThawStill();
   for (auto& m : mHome) m->setVisible(false);
   for (auto& m : mRight) m->setVisible(false);
   mStock->setVisible(false);
@@ -421,17 +462,21 @@ void CardTable::CardMouseMove(int16_t picId, double x, double y) {
   mDragging = true;
   mPointerPlay->CardMouseMove(picId, x, y);
   mDragging = false;
-  const int16_t held = mPointerPlay->Held();
-  if (held < 0) return;
-  // Only the shadow's own small area is painted again; the marks move
-  // under the run once, when the run first moves.
+  if (mPointerPlay->Held() < 0) {
+    ThawStill();
+    return;
+  }
+  // The marks move under the run once, when the run first moves; from the
+  // next step on the rest of the table stands still in one picture, and
+  // each step paints only the run and its shadow over it.
   const bool first = !mShadow->isVisible();
-  const CardRecord& c = mTable->Card(held);
-  mShadow->Follow(c.Left, c.Top, mPointerPlay->DragCards() + 1, mFront - mPointerPlay->DragCards() - 0.75);
   if (first) UpdateMarks();
+  FollowShadow();
+  if (!first && !mStill.Active()) mStill.Take(*this, mShadow->zValue());
 }
 
 void CardTable::CardMouseUp(int16_t picId) {
+  ThawStill();
   if (mPointerPlay) mPointerPlay->CardMouseUp(picId);
   UpdateMarks();
 }

@@ -19,6 +19,7 @@
 #include "OrvEmpty.h"
 #include "StockCount.h"
 #include "TableMarks.h"
+#include "TableStill.h"
 #include "cPictures.h"
 #include "SpriteHost.h"
 #include "mPlay.h"
@@ -133,6 +134,12 @@ class CardTable : public QGraphicsView, public SpriteHost, public SpriteEvents {
   void UpdateMarks();
   // Between two animation steps: the rest of the window and the clock.
   void BetweenSteps();
+  // The shadow under the held run, above the marks and under the run.
+  void FollowShadow();
+  // Something on the table changes: the still picture under a dragged run
+  // is let go (for a card, only when the card is in it).
+  void ThawStill();
+  void CardChanging(int16_t picId);
 
   QGraphicsScene mScene;
   HintMarker mHint;
@@ -148,6 +155,7 @@ class CardTable : public QGraphicsView, public SpriteHost, public SpriteEvents {
   std::unique_ptr<StockCount> mStockCount;
   std::unique_ptr<TableMarks> mMarks;
   std::unique_ptr<DragShadow> mShadow;
+  TableStill mStill;
   int mLong = 0;
   bool mHurry = false;
   bool mCloseAsked = false;

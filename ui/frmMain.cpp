@@ -874,7 +874,14 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   // Input anywhere in the program (the table, a menu, a dialog) is what
   // changes the states; hovering does not.
   switch (event->type()) {
+    case QEvent::ShortcutOverride:
     case QEvent::MouseButtonPress:
+      // A command is about to be looked up (a shortcut, a button, a menu):
+      // bring the states up to date first, so a quick Ctrl+Z straight after
+      // a drop is not turned away by an Undo the refresh has not yet enabled.
+      UpdateStates();
+      StatesMayChange();
+      break;
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include "Ask.h"
@@ -262,6 +263,45 @@ class TestUi : public QObject {
              QPointF(model().Games().GetCordX(Home, 1, 3), model().Games().GetCordY(Home, 1, 3)));
     QVERIFY(table()->PicCards(model().GetPicID(Home, 0, 0))->ShowsFace());
     QCOMPARE(model().Journal().GetTransID(), 1);
+
+    // Undo at once, before the states' refresh has had its tick, and the
+    // toolbar's Redo straight after that.
+    QTest::keyClick(table(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(model().Journal().GetTransID(), 0);
+    QCOMPARE(c.Pile, int16_t(0));
+    auto* redo = qobject_cast<QToolButton*>(win->Toolbar1()->widgetForAction(win->Button(8)));
+    QVERIFY(redo);
+    QTest::mouseClick(redo, Qt::LeftButton);
+    QCOMPARE(model().Journal().GetTransID(), 1);
+  }
+
+  // From the second step of a drag the table under the run is painted once
+  // and copied at each step: the view shows what the items themselves
+  // paint, and a change under the run shows at once.
+  void dragPaintsTheTableAsItStands() {
+    win->NewGame(QStringLiteral("Spider Single Suit"), DealNumber::FromNumber(1));
+    SetUp({{-1, 4, 3, 2}, {5}, {8}});
+    QWidget* vp = table()->viewport();
+    const CardRecord& five = model().Card(model().GetPicID(Home, 0, 1));
+    const QPoint from = ViewPoint(table(), QPointF(five.Left + 500, five.Top + 200));
+    const QPoint there = from + QPoint(60, 90), further = from + QPoint(120, 40);
+    QTest::mousePress(vp, Qt::LeftButton, {}, from);
+    QTest::mouseMove(vp, there);
+    QVERIFY(!table()->Marks().Targets().empty());
+    const QImage itemByItem = table()->grab().toImage();
+    QTest::mouseMove(vp, further);
+    QTest::mouseMove(vp, there);
+    QCOMPARE(table()->grab().toImage(), itemByItem);
+
+    // The empty piles' markers go under the resting table.
+    table()->HideMarkers();
+    const QImage changed = table()->grab().toImage();
+    QVERIFY(changed != itemByItem);
+    QTest::mouseMove(vp, further);
+    QTest::mouseMove(vp, there);
+    QCOMPARE(table()->grab().toImage(), changed);
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, there);
+    VerifyTableWhole();
   }
 
   void stockPressDealsRow() {
@@ -912,6 +952,67 @@ class TestUi : public QObject {
     for (int p = 0; p < 10; ++p) now << model().GetTopPicID(Home, p);
     QCOMPARE(now, dealt);
     QCOMPARE(model().GetTop(Stock, 0), int16_t(59));
+  }
+
+  // A click or a key during Undo All, Redo All or Replay All's taking back
+  // shows the rest at once: the journal reaches the command's end with
+  // fewer steps shown than there are moves (each move glides in several).
+  void longAnimationEndsAtOnceOnInput_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("click");
+    for (const char* command : {"undo all", "redo all", "replay all"}) {
+      QTest::newRow(QByteArray(command).append(", click").constData()) << QString::fromLatin1(command) << true;
+      QTest::newRow(QByteArray(command).append(", key").constData()) << QString::fromLatin1(command) << false;
+    }
+  }
+
+  void longAnimationEndsAtOnceOnInput() {
+    QFETCH(QString, command);
+    QFETCH(bool, click);
+    win->NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(3));
+    for (int row = 0; row < 3; ++row) model().DealRow();
+    const int32_t moves = model().Journal().TransTop();
+    int16_t speed = 0;
+    if (command == "redo all") model().Journal().UndoAll(speed);
+    win->UpdateStates();
+    table()->SetStepHold(10);
+    // Waiting in the queue, the input is heard between two steps.
+    QWidget* vp = table()->viewport();
+    if (click)
+      QCoreApplication::postEvent(vp, new QMouseEvent(QEvent::MouseButtonPress, QPointF(vp->rect().center()),
+                                                      QPointF(vp->mapToGlobal(vp->rect().center())), Qt::LeftButton,
+                                                      Qt::LeftButton, Qt::NoModifier));
+    else
+      QCoreApplication::postEvent(table(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
+    const qint64 shownBefore = table()->StepsShown();
+    if (command == "undo all")
+      win->UndoAll();
+    else if (command == "redo all")
+      win->RedoAll();
+    else
+      win->ReplayAll();
+    const qint64 shown = table()->StepsShown() - shownBefore;
+    QVERIFY2(shown < moves, qPrintable(QString::number(shown)));
+    QCOMPARE(model().Journal().GetTransID(), command == "undo all" ? 0 : moves);
+    QVERIFY(!win->ReplayRunning());
+    QVERIFY(!table()->Hurried());
+    VerifyTableWhole();
+  }
+
+  // A long glide holds the event loop, yet the clock display goes on with
+  // the game's time: during a slow Undo All it shows the seconds passing.
+  void clockGoesOnDuringALongAnimation() {
+    win->NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(3));
+    for (int row = 0; row < 3; ++row) model().DealRow();
+    win->UpdateStates();
+    table()->SetStepHold(20);  // some 120 steps: two seconds and more
+    QStringList shown;
+    const auto watch = connect(table(), &CardTable::AnimationTick, this, [&] { shown << win->mTime()->text(); });
+    win->UndoAll();
+    disconnect(watch);
+    QCOMPARE(model().Journal().GetTransID(), 0);
+    shown.removeDuplicates();
+    QVERIFY2(shown.size() >= 2, qPrintable(shown.join(QStringLiteral(" | "))));
   }
 
   // A modal window opened during a replay stops it: nothing moves behind it.

@@ -20,11 +20,11 @@ QPixmap ArtCache::Get(ArtKind kind, int number, QSize logical, qreal dpr, const 
 
 void ArtCache::Clear() { mPictures.clear(); }
 
-QPixmap NewPixmap(QSize logical, qreal dpr) {
+QPixmap NewPixmap(QSize logical, qreal dpr, const QColor& fill) {
   QPixmap pic(
       QSize(static_cast<int>(std::ceil(logical.width() * dpr)), static_cast<int>(std::ceil(logical.height() * dpr))));
   pic.setDevicePixelRatio(dpr);
-  pic.fill(Qt::transparent);
+  pic.fill(fill);
   return pic;
 }
 

@@ -3,6 +3,7 @@
 // face drawn for one size and pixel ratio is drawn once and then handed out
 // to every sprite that shows it (QPixmap shares its pixels when copied).
 
+#include <QColor>
 #include <QHash>
 #include <QPixmap>
 #include <QSize>
@@ -39,7 +40,8 @@ class ArtCache {
   QHash<Key, QPixmap> mPictures;
 };
 
-// An empty transparent pixmap of `logical` size for the given ratio.
-QPixmap NewPixmap(QSize logical, qreal dpr);
+// An empty pixmap of `logical` size for the given ratio, transparent unless
+// asked otherwise (an opaque fill keeps the screen's own opaque format).
+QPixmap NewPixmap(QSize logical, qreal dpr, const QColor& fill = Qt::transparent);
 
 }  // namespace lumbra

@@ -68,7 +68,8 @@ void cPictures::SetBG(int ind, QPainter& p, QSize surface, int mFade, int32_t cu
 
 QPixmap cPictures::Background(int ind, QSize surface, int mFade, int32_t custColor, qreal dpr) const {
   const Drawn d = ForRatio(surface, dpr);
-  QPixmap pic = NewPixmap(d.logical, d.dpr);
+  // Opaque, as the table is: painting it is then a plain copy of rows.
+  QPixmap pic = NewPixmap(d.logical, d.dpr, Qt::black);
   QPainter p(&pic);
   SetBG(ind, p, d.logical, mFade, custColor, d.dpr);
   return pic;
