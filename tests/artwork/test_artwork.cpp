@@ -378,7 +378,13 @@ class ArtworkTest : public QObject {
   void toolIconsForEveryButton() {
     for (const char* key : {"New", "Select", "Restart", "Autoplay", "Undo", "Redo", "Back", "ReplayStop", "Forward",
                             "Statistics", "Help", "Highscore", "Close", "Hint"}) {
-      QVERIFY2(!ToolIcon(QLatin1String(key)).pixmap(24).isNull(), key);
+      const QIcon icon = ToolIcon(QLatin1String(key));
+      // Drawn at the size asked for, not scaled from another.
+      for (int side : {16, 24, 32}) {
+        const QPixmap pic = icon.pixmap(side);
+        QCOMPARE(pic.size(), QSize(side, side));
+        QCOMPARE(pic.toImage(), RenderToolIcon(QLatin1String(key), side, 1.0).toImage());
+      }
     }
     QVERIFY(ToolIcon(QStringLiteral("Nothing")).isNull());
   }

@@ -1,6 +1,7 @@
 #include "ToolIcons.h"
 
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -199,15 +200,48 @@ QPixmap RenderToolIcon(const QString& key, int size, qreal dpr) {
   return pic;
 }
 
+namespace {
+// Renders an icon at the size it is asked for, when it is first asked for,
+// and keeps only those sizes: rendering every size a toolbar might ask for
+// beforehand held about 80 kB an icon, almost all of it never shown.
+class ToolIconEngine : public QIconEngine {
+ public:
+  explicit ToolIconEngine(QString key) : mKey(std::move(key)) {}
+  QIconEngine* clone() const override { return new ToolIconEngine(mKey); }
+  QString key() const override { return QStringLiteral("lumbra-tool"); }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    return {side, side};
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    const int side = std::min(size.width(), size.height());
+    if (side <= 0) return {};
+    QPixmap& plain = mRendered[side];
+    if (plain.isNull()) plain = RenderToolIcon(mKey, side, 1.0);
+    if (mode == QIcon::Normal || mode == QIcon::Active) return plain;
+    // The disabled and selected looks as Qt derives them from plain pixels.
+    return QIcon(plain).pixmap(QSize(side, side), mode, state);
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap pic = pixmap(rect.size() * dpr, mode, state);
+    pic.setDevicePixelRatio(dpr);
+    painter->drawPixmap(rect, pic);
+  }
+
+ private:
+  QString mKey;
+  QHash<int, QPixmap> mRendered;  // by side in device pixels
+};
+}  // namespace
+
 QIcon ToolIcon(const QString& key) {
   if (!ToolIconKeys().contains(key)) return {};
   static QHash<QString, QIcon> icons;
   auto it = icons.find(key);
   if (it != icons.end()) return *it;
-  QIcon icon;
-  // Plain pixels at every size a toolbar asks for, twice-sized ones
-  // included: the icon picks the nearest for the screen's ratio.
-  for (int size : {16, 22, 24, 32, 44, 48, 64, 96}) icon.addPixmap(RenderToolIcon(key, size, 1.0));
+  QIcon icon(new ToolIconEngine(key));
   icons.insert(key, icon);
   return icon;
 }
