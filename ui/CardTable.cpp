@@ -423,7 +423,8 @@ void CardTable::CardShown(int16_t picId, bool visible) {
 
 void CardTable::CardAssigned(int16_t picId) {
   CardChanging(picId);
-  mCards[static_cast<std::size_t>(picId)]->MainPic(mPictures.MainPic(mTable->Card(picId).Face(), Ratio()));
+  const int face = mTable->Card(picId).Face();
+  mCards[static_cast<std::size_t>(picId)]->MainPic([this, face] { return mPictures.MainPic(face, Ratio()); });
 }
 
 void CardTable::ShowMarker(MarkerSet set, int16_t index, int16_t picture, int x, int y) {

@@ -23,11 +23,19 @@ void OrvCard::DeckPic(const QPixmap& pic) {
 void OrvCard::MainPic(const QPixmap& pic) {
   if (pic.isNull()) return;
   mFace = pic;
+  mRenderFace = nullptr;
   Refreshcard();
+}
+
+void OrvCard::MainPic(std::function<QPixmap()> render) {
+  mRenderFace = std::move(render);
+  mFace = QPixmap();  // of another card or size
+  Refreshcard();      // draws the new one now if it shows
 }
 
 void OrvCard::Refreshcard() {
   mShowsFace = mRecord.FaceMode != 1;
+  if (mShowsFace && mFace.isNull() && mRenderFace) mFace = mRenderFace();
   update();
 }
 

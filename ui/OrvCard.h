@@ -5,6 +5,8 @@
 #include <QGraphicsItem>
 #include <QPixmap>
 
+#include <functional>
+
 #include "cArray.h"
 
 namespace lumbra {
@@ -32,6 +34,9 @@ class OrvCard : public QGraphicsItem {
   // A null picture leaves the sprite as it is.
   void DeckPic(const QPixmap& pic);
   void MainPic(const QPixmap& pic);
+  // The face, drawn by `render` once the card first shows it: most cards
+  // of a deal lie face down, and their faces need not be drawn or held.
+  void MainPic(std::function<QPixmap()> render);
   // Shows the back or the face as the record's face mode says.
   void Refreshcard();
 
@@ -52,6 +57,7 @@ class OrvCard : public QGraphicsItem {
   SpriteEvents& mEvents;
   QPixmap mBack;
   QPixmap mFace;
+  std::function<QPixmap()> mRenderFace;  // draws mFace when it is first shown
   bool mShowsFace = false;
 };
 

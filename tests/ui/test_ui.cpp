@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "ArtCache.h"
 #include "Ask.h"
 #include "CardTable.h"
 #include "CounterMenuBar.h"
@@ -1138,6 +1139,25 @@ class TestUi : public QObject {
     const QRect part(expected.width() / 3, expected.height() / 3, 90, 70);
     QCOMPARE(table()->viewport()->grab(part.translated(corner)).toImage().convertToFormat(QImage::Format_RGB32),
              expected.copy(part));
+  }
+
+  // A deal draws only the faces that show; a card turned up later shows
+  // its own face, drawn then.
+  void facesDrawnWhenShown() {
+    ArtCache::Shared().Clear();
+    win->NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(5));
+    QVERIFY(data->GameRunning());
+    // Every face would be 52 pictures on their own.
+    QVERIFY2(ArtCache::Shared().Count() < 52, qPrintable(QString::number(ArtCache::Shared().Count())));
+    SetUp({{-5}});  // a five, face down
+    const int16_t id = model().GetPicID(Home, 0, 0);
+    QVERIFY(!table()->PicCards(id)->ShowsFace());
+    SetUp({{4}});  // the same five, turned up
+    QCOMPARE(model().GetPicID(Home, 0, 0), id);
+    QVERIFY(table()->PicCards(id)->ShowsFace());
+    const qreal ratio = table()->Scale() * table()->devicePixelRatioF();
+    QCOMPARE(table()->PicCards(id)->Picture().toImage(),
+             cPictures(*data).MainPic(model().Card(id).Face(), ratio).toImage());
   }
 
   // At one and a half times the fixed size a drag still lands on the pile
