@@ -458,15 +458,35 @@ class ArtworkTest : public QObject {
   void soundsFollowEachOther() {
     cData data;
     cSound player(data);
+    QVERIFY(!player.Playing());  // the module waits for the first sound
     QCOMPARE(player.PlaySound(QStringLiteral("Win")), QStringLiteral("Win"));
+    QVERIFY(player.Playing());
     QCOMPARE(player.PlaySound(QStringLiteral("Undo")), QStringLiteral("Undo"));
     QCOMPARE(player.PlaySound(QStringLiteral("Undo")), QStringLiteral("Undo"));
+  }
+
+  // Without the sound module the game stays silent, says why once, and
+  // goes on; the clip a sound would play is still chosen by its switch.
+  void missingSoundModuleIsSilent() {
+    const QString built = cSound::ModuleFolder();
+    QTemporaryDir empty;
+    cSound::SetModuleFolder(empty.path());
+    cData data;
+    {
+      cSound player(data);
+      QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("plays no sounds: the sound module")));
+      player.Preload();
+      QVERIFY(!player.Playing());
+      QCOMPARE(player.PlaySound(QStringLiteral("Win")), QStringLiteral("Win"));  // no second warning
+    }
+    cSound::SetModuleFolder(built);
   }
 };
 
 int main(int argc, char** argv) {
   test::TempHome home;
   QGuiApplication app(argc, argv);
+  cSound::SetModuleFolder(QStringLiteral(LUMBRA_SOUND_MODULE_DIR));
   ArtworkTest test;
   return QTest::qExec(&test, argc, argv);
 }

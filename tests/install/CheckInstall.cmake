@@ -3,7 +3,8 @@
 # says, the menu entry's program and icon found where it points, and the
 # metainfo and menu entry valid together.
 #   cmake -DBUILD=... -DPREFIX=... -DAPP_ID=... -DICON_SIZES=16,22,...
-#         -DBINDIR=bin -DDATADIR=share -P CheckInstall.cmake
+#         -DBINDIR=bin -DDATADIR=share -DMODULEDIR=lib/lumbra -DMODULE_RELDIR=../lib/lumbra
+#         -P CheckInstall.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/InstalledFiles.cmake)
 
@@ -31,6 +32,11 @@ foreach(size IN LISTS ICON_SIZES)
     message(FATAL_ERROR "${png}: expected a ${size}x${size} PNG, found ${width}x${height} (${signature})")
   endif()
 endforeach()
+
+# The program looks for its sound module this far from itself.
+if(NOT EXISTS ${PREFIX}/${BINDIR}/${MODULE_RELDIR}/liblumbra_sound.so)
+  message(FATAL_ERROR "the program looks in ${BINDIR}/${MODULE_RELDIR} for its sound module; it is not there")
+endif()
 
 # A whole SVG document: a generator that stopped part way leaves no end tag.
 file(READ ${icons}/scalable/apps/${APP_ID}.svg svg)

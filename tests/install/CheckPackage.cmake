@@ -1,10 +1,11 @@
 # Builds the Debian package and checks it: named as apt and dpkg expect,
 # holding exactly the install's files under /usr, and depending on what the
 # game loads at run time besides what its program links: the X11 platform
-# plugin (libqt6gui6), the sound backends (libqt6multimedia6), and the font
+# plugin (libqt6gui6), the sound module's Qt Multimedia, and the font
 # the cards are lettered in.
 #   cmake -DBUILD=... -DCPACK=... -DVERSION=... -DOUT=... -DAPP_ID=...
-#         -DICON_SIZES=16,22,... -DBINDIR=bin -DDATADIR=share -P CheckPackage.cmake
+#         -DICON_SIZES=16,22,... -DBINDIR=bin -DDATADIR=share -DMODULEDIR=lib/lumbra
+#         -P CheckPackage.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/InstalledFiles.cmake)
 

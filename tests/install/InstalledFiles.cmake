@@ -1,5 +1,5 @@
 # What an install of the game holds, for the install and package checks.
-# Takes BINDIR, DATADIR, APP_ID and ICON_SIZES (comma-separated).
+# Takes BINDIR, DATADIR, MODULEDIR, APP_ID and ICON_SIZES (comma-separated).
 
 string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 
@@ -7,6 +7,7 @@ string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 function(lumbra_installed_files out)
   set(files
     ${BINDIR}/lumbra
+    ${MODULEDIR}/liblumbra_sound.so
     ${DATADIR}/applications/${APP_ID}.desktop
     ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
     ${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg)

@@ -33,6 +33,7 @@
 #include "cData.h"
 #include "cGames.h"
 #include "cPictures.h"
+#include "cSound.h"
 #include "cTrans.h"
 #include "frmFinish.h"
 #include "frmHistory.h"
@@ -1398,6 +1399,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toUtf8());
   }
   QApplication app(argc, argv);
+  cSound::SetModuleFolder(QStringLiteral(LUMBRA_SOUND_MODULE_DIR));
   TestUi test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "cSound.h"
 #include "CardTable.h"
 #include "EngineFixture.h"
 #include "Services.h"
@@ -303,6 +304,7 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
   qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
   QApplication app(argc, argv);
+  cSound::SetModuleFolder(QStringLiteral(LUMBRA_SOUND_MODULE_DIR));
   TestUiSolver test;
   return QTest::qExec(&test, argc, argv);
 }

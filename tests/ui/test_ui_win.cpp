@@ -23,6 +23,7 @@
 
 #include <functional>
 
+#include "cSound.h"
 #include "CardTable.h"
 #include "RecordFile.h"
 #include "TestSolver.h"
@@ -384,6 +385,7 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
   qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
   QApplication app(argc, argv);
+  cSound::SetModuleFolder(QStringLiteral(LUMBRA_SOUND_MODULE_DIR));
   TestUiWin test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -1,8 +1,11 @@
 #include "cSound.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QtGlobal>
 
+#include "ClipPlayer.h"
 #include "cData.h"
 
 // The clips live in the artwork library's resources; a static library
@@ -11,13 +14,46 @@ static void InitArtworkResources() { Q_INIT_RESOURCE(artwork); }
 
 namespace lumbra {
 
+namespace {
+QString& ChosenModuleFolder() {
+  static QString folder;
+  return folder;
+}
+}  // namespace
+
 cSound::cSound(const cData& data) : mData(data) { InitArtworkResources(); }
 
-void cSound::Preload() {
-  for (const SoundSetting& s : kSounds) Effect(ClipFor(QLatin1String(s.sound)));
+cSound::~cSound() = default;
+
+QString cSound::ModuleFolder() {
+  if (!ChosenModuleFolder().isEmpty()) return ChosenModuleFolder();
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                         QStringLiteral(LUMBRA_MODULE_RELDIR));
 }
 
-cSound::~cSound() { qDeleteAll(mEffects); }
+void cSound::SetModuleFolder(const QString& folder) { ChosenModuleFolder() = folder; }
+
+ClipPlayer* cSound::Player() {
+  if (mTried) return mPlayer.get();
+  mTried = true;
+  // Never unloaded: Qt Multimedia does not take being unloaded well, and
+  // the player lives as long as the program.
+  QLibrary module(ModuleFolder() + QStringLiteral("/lumbra_sound"));
+  module.setLoadHints(QLibrary::PreventUnloadHint);
+  const auto create = reinterpret_cast<NewClipPlayerFn>(module.resolve(kNewClipPlayer));
+  if (!create) {
+    qWarning("Lumbra plays no sounds: the sound module cannot be opened (%s)", qPrintable(module.errorString()));
+    return nullptr;
+  }
+  mPlayer.reset(create());
+  return mPlayer.get();
+}
+
+void cSound::Preload() {
+  ClipPlayer* player = Player();
+  if (!player) return;
+  for (const SoundSetting& s : kSounds) player->Load(ClipPath(ClipFor(QLatin1String(s.sound))));
+}
 
 QString cSound::ClipFor(const QString& soundName) {
   return soundName == QLatin1String("Redo") ? QStringLiteral("Undo") : soundName;
@@ -25,24 +61,10 @@ QString cSound::ClipFor(const QString& soundName) {
 
 QString cSound::ClipPath(const QString& clip) { return QStringLiteral("qrc:/sounds/%1.wav").arg(clip.toLower()); }
 
-QSoundEffect* cSound::Effect(const QString& clip) {
-  const QString key = clip.toLower();
-  auto it = mEffects.constFind(key);
-  if (it != mEffects.constEnd()) return *it;
-  auto* effect = new QSoundEffect;
-  effect->setSource(QUrl(ClipPath(clip)));
-  effect->setVolume(0.8f);
-  mEffects.insert(key, effect);
-  return effect;
-}
-
 QString cSound::PlaySound(const QString& soundName) {
   if (!mData.SoundOn(soundName)) return {};
   const QString clip = ClipFor(soundName);
-  QSoundEffect* effect = Effect(clip);
-  if (mPlaying) mPlaying->stop();
-  effect->play();  // queued by the effect itself while the clip still loads
-  mPlaying = effect;
+  if (ClipPlayer* player = Player()) player->Play(ClipPath(clip));
   return clip;
 }
 

@@ -2,20 +2,20 @@
 // The seven sound effects. A sound plays when its switch is on; playing
 // never waits for the clip, and a new sound cuts off the one still
 // playing. Where the machine has no audio output the sounds are silent
-// and nothing fails.
+// and nothing fails; so are they, with one warning, where the sound module
+// (see ClipPlayer.h) cannot be opened.
 
-#include <QHash>
 #include <QString>
-
-class QSoundEffect;
+#include <memory>
 
 namespace lumbra {
 
 class cData;
+class ClipPlayer;
 
 class cSound {
  public:
-  // Cheap: no clip is loaded and the audio output is not opened yet.
+  // Cheap: the sound module is not opened and no clip is loaded yet.
   explicit cSound(const cData& data);
   ~cSound();
   cSound(const cSound&) = delete;
@@ -23,26 +23,35 @@ class cSound {
 
   // Plays `soundName` ("Start", "CardUp", "CardDown", "AutoPlay", "Undo",
   // "Redo", "Win"; exact case) when its switch is on. Returns the clip it
-  // started, "" when it stayed silent.
+  // started, "" when it stayed silent by its switch.
   QString PlaySound(const QString& soundName);
 
-  // Loads every clip, so that the first sound of a game is not late. Called
-  // once the window is up: loading opens the audio output, which can take a
-  // while and should not hold back the first picture. A sound played before
-  // this loads its own clip.
+  // Opens the sound module and loads every clip, so that the first sound
+  // of a game is not late. Called once the window is up: the module brings
+  // Qt Multimedia, and opening the audio output can take a while; neither
+  // should hold back the first picture. A sound played before this opens
+  // the module itself.
   void Preload();
+  // Whether the module is open and playing (false before the first sound
+  // or Preload, and where it could not be opened).
+  bool Playing() const { return mPlayer != nullptr; }
 
   // The clip a sound plays: its own, except that "Redo" plays "Undo".
   static QString ClipFor(const QString& soundName);
   // Resource path of a clip; clip names are matched without regard to case.
   static QString ClipPath(const QString& clip);
 
+  // The folder the sound module is looked for in: the installed layout's,
+  // beside the program. A test program, built elsewhere, names its own.
+  static QString ModuleFolder();
+  static void SetModuleFolder(const QString& folder);
+
  private:
-  QSoundEffect* Effect(const QString& clip);
+  ClipPlayer* Player();
 
   const cData& mData;
-  QHash<QString, QSoundEffect*> mEffects;  // by lower-case clip name
-  QSoundEffect* mPlaying = nullptr;
+  std::unique_ptr<ClipPlayer> mPlayer;
+  bool mTried = false;  // the module was looked for already
 };
 
 }  // namespace lumbra
