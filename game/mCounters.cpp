@@ -53,9 +53,18 @@ ClockDisplay mCounters::ClockTick() {
   ClockDisplay shown;
   if (!mData.GameRunning()) return shown;
   UpdateCounters();
-  if (mData.ShowScore() == 1) shown.Score = QStringLiteral("Score :") + QString::number(mData.CurScore());
-  if (mData.ShowTime() == 1) shown.Time = QStringLiteral("Time :") + FormatTime(mData.CurTime());
-  if (mData.ShowMoves() == 1) shown.Moves = QStringLiteral("Moves :") + QString::number(mData.CurMoves());
+  if (mData.ShowScore() == 1) {
+    shown.ScoreValue = QString::number(mData.CurScore());
+    shown.Score = QStringLiteral("Score :") + shown.ScoreValue;
+  }
+  if (mData.ShowTime() == 1) {
+    shown.TimeValue = FormatTime(mData.CurTime());
+    shown.Time = QStringLiteral("Time :") + shown.TimeValue;
+  }
+  if (mData.ShowMoves() == 1) {
+    shown.MovesValue = QString::number(mData.CurMoves());
+    shown.Moves = QStringLiteral("Moves :") + shown.MovesValue;
+  }
   return shown;
 }
 

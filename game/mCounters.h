@@ -19,6 +19,11 @@ struct ClockDisplay {
   QString Score;
   QString Time;
   QString Moves;
+  // The same values without their names ("12" for "Score :12"), for a
+  // window too narrow for the whole captions.
+  QString ScoreValue;
+  QString TimeValue;
+  QString MovesValue;
 };
 
 class mCounters {

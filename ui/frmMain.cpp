@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cmath>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -229,7 +230,10 @@ void frmMain::BuildMenus() {
   mHelp(kRules)->setVisible(false);
   connect(new QShortcut(mHelp(kRules)->shortcut(), this), &QShortcut::activated, mHelp(kRules), &QAction::trigger);
 
-  for (int i = 0; i < 3; ++i) bar->addAction(QString())->setEnabled(false);
+  for (auto& gap : mGaps) {
+    gap = bar->addAction(QString());
+    gap->setEnabled(false);
+  }
   for (auto& d : mDisplays) d = bar->addAction(QString());
 }
 
@@ -399,6 +403,7 @@ QSize frmMain::FirstSize() const {
 void frmMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   Layout();
+  FitCounters();
 }
 
 void frmMain::paintEvent(QPaintEvent* event) {
@@ -512,12 +517,31 @@ void frmMain::FillRecent() {
 
 void frmMain::ClockTick() {
   if (mShutDown) return;
-  const ClockDisplay d = mServices.counters.ClockTick();
-  auto* bar = static_cast<CounterMenuBar*>(menuBar());
-  bar->SetItemText(mScore(), d.Score);
-  bar->SetItemText(mTime(), d.Time);
-  bar->SetItemText(mMoves(), d.Moves);
+  mCounters = mServices.counters.ClockTick();
+  FitCounters();
   SyncClock();
+}
+
+void frmMain::FitCounters() {
+  // Whole captions while they fit beside the menus; in a narrower window
+  // the gap before them goes first, then their names, so the values never
+  // go behind the menu bar's overflow button.
+  // A text that keeps its room repaints only its own item (the clock's
+  // every second); the bar lays itself out only when the room changes.
+  auto* bar = static_cast<CounterMenuBar*>(menuBar());
+  const int margin = style()->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar) +
+                     style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar);
+  const QRect room = bar->rect().adjusted(margin, 0, -margin, 0);
+  for (int form = 0; form < 3; ++form) {
+    for (QAction* gap : mGaps) gap->setVisible(form == 0);
+    const bool named = form < 2;
+    bar->SetItemText(mScore(), named ? mCounters.Score : mCounters.ScoreValue);
+    bar->SetItemText(mTime(), named ? mCounters.Time : mCounters.TimeValue);
+    bar->SetItemText(mMoves(), named ? mCounters.Moves : mCounters.MovesValue);
+    if (std::all_of(mDisplays.begin(), mDisplays.end(),
+                    [&](QAction* d) { return d->text().isEmpty() || room.contains(bar->actionGeometry(d)); }))
+      return;
+  }
 }
 
 void frmMain::SyncClock() {

@@ -225,6 +225,9 @@ class frmMain : public QMainWindow, public GameHost {
   bool MayChangeGame() const;
   void SetBG();
   void Report(const QString& message);
+  // Puts the counters on the menu bar in the widest form that fits beside
+  // the menus.
+  void FitCounters();
 
   Services& mServices;
   cData& mData;
@@ -238,6 +241,9 @@ class frmMain : public QMainWindow, public GameHost {
   std::array<std::array<QAction*, 16>, kMenus> mItems{};
   std::array<QAction*, 6> mRecentItems{};
   std::array<QAction*, 3> mDisplays{};
+  // The blank items that set the counters apart from the menus.
+  std::array<QAction*, 3> mGaps{};
+  ClockDisplay mCounters;
   std::array<QAction*, 19> mButtons{};
 
   // Everything the menu and toolbar states are worked out from. While none

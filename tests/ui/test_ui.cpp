@@ -673,6 +673,28 @@ class TestUi : public QObject {
     }
   }
 
+  // Score, time and moves stay on the menu bar at every width from 640
+  // pixels up, never behind its overflow button, even at their longest;
+  // a wide window shows them with their names.
+  void countersStayOnTheMenuBar() {
+    win->NewGame(QStringLiteral("Spider"), DealNumber::FromNumber(3));
+    for (int row = 0; row < 5; ++row) model().DealRow();
+    data->SetGameStartTime(QDateTime::currentDateTime().addSecs(-(100 * 3600 - 1)));
+    QMenuBar* bar = win->menuBar();
+    for (int width : {1400, 1000, 800, 700, 640}) {
+      win->resize(width, 600);
+      QTRY_COMPARE(bar->width(), width);
+      win->ClockTick();
+      const QByteArray at = QByteArray::number(width);
+      QVERIFY2(win->mTime()->text().endsWith(QStringLiteral("99:59:59")), at);
+      for (QAction* counter : {win->mScore(), win->mTime(), win->mMoves()})
+        QVERIFY2(bar->rect().contains(bar->actionGeometry(counter)), at + " " + counter->text().toUtf8());
+      const auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+      QVERIFY2(!more || more->isHidden(), at);
+      if (width == 1400) QCOMPARE(win->mMoves()->text(), QStringLiteral("Moves :50"));
+    }
+  }
+
   void layoutFollowsToolbar_data() {
     QTest::addColumn<int>("show");
     QTest::addColumn<bool>("fit");
