@@ -3,7 +3,9 @@
 // winning line is replayed through the engine with the player's own press,
 // drag and release; a line that does not reach a won table is no win.
 //   bash scripts/build.sh && nice build/bench/bench_solver [--deals N] [--json FILE]
-//       [--game NAME] [--seconds S] [--nodes N]
+//       [--game NAME [--first N]] [--seconds S] [--nodes N]
+// With --game, --deals counts that game's deals alone, from deal --first on
+// (default 1), to look at a few deals again.
 // --nodes caps the positions a solve may visit, which makes a run repeat
 // itself exactly whatever else the machine is doing; --cpu counts the
 // seconds in processor time, for a fair budget on a busy machine.
@@ -104,7 +106,7 @@ struct Row {
   std::string game;
   int deals = 0, winnable = 0, lost = 0, unknown = 0, replayed = 0;
   double median = 0, p95 = 0, peak = 0, medianCpu = 0, p95Cpu = 0;
-  std::vector<int64_t> lostDeals, failedReplays;
+  std::vector<int64_t> lostDeals, failedReplays, unknownDeals;
 };
 
 // Plays the line on the engine, checking after every move that the engine's
@@ -118,12 +120,12 @@ bool Replays(Engine& e, Position pos, const std::vector<Move>& line) {
   return e.Won();
 }
 
-Row RunGame(const Game& g, int deals, double seconds, uint64_t nodes, bool processorTime) {
+Row RunGame(const Game& g, int64_t first, int deals, double seconds, uint64_t nodes, bool processorTime) {
   Row row;
   row.game = g.name;
   std::vector<double> times, cpu;
   Engine e;
-  for (int64_t n = 1; n <= deals; ++n) {
+  for (int64_t n = first; n < first + deals; ++n) {
     e.Deal(g.rules, n);
     const auto pos = Position::FromTable(e.table);
     if (!pos) continue;
@@ -148,7 +150,10 @@ Row RunGame(const Game& g, int deals, double seconds, uint64_t nodes, bool proce
         ++row.lost;
         row.lostDeals.push_back(n);
         break;
-      case Verdict::Unknown: ++row.unknown; break;
+      case Verdict::Unknown:
+        ++row.unknown;
+        row.unknownDeals.push_back(n);
+        break;
     }
   }
   row.median = Quantile(times, 0.5);
@@ -180,6 +185,13 @@ bool HonestGame(const GameRules& rules, int64_t n) {
   return e.Won();
 }
 
+void PrintDeals(const char* what, const std::vector<int64_t>& deals) {
+  if (deals.empty()) return;
+  std::printf("  %s", what);
+  for (int64_t n : deals) std::printf(" %lld", static_cast<long long>(n));
+  std::printf("\n");
+}
+
 void PrintRows(const std::vector<Row>& rows) {
   std::printf("%-24s %6s %9s %6s %8s %9s %9s %8s %8s %8s %8s\n", "game", "deals", "winnable", "lost", "unknown",
               "replayed", "median_s", "p95_s", "cpu_med", "cpu_p95", "peak_mb");
@@ -187,16 +199,9 @@ void PrintRows(const std::vector<Row>& rows) {
     std::printf("%-24s %6d %8.1f%% %6d %8d %9d %9.3f %8.3f %8.3f %8.3f %8.1f\n", r.game.c_str(), r.deals,
                 r.deals ? 100.0 * r.winnable / r.deals : 0.0, r.lost, r.unknown, r.replayed, r.median, r.p95,
                 r.medianCpu, r.p95Cpu, r.peak);
-    if (!r.lostDeals.empty()) {
-      std::printf("  claimed lost:");
-      for (int64_t n : r.lostDeals) std::printf(" %lld", static_cast<long long>(n));
-      std::printf("\n");
-    }
-    if (!r.failedReplays.empty()) {
-      std::printf("  LINES THAT DID NOT REPLAY:");
-      for (int64_t n : r.failedReplays) std::printf(" %lld", static_cast<long long>(n));
-      std::printf("\n");
-    }
+    PrintDeals("claimed lost:", r.lostDeals);
+    PrintDeals("not decided:", r.unknownDeals);
+    PrintDeals("LINES THAT DID NOT REPLAY:", r.failedReplays);
   }
 }
 
@@ -224,6 +229,7 @@ int main(int argc, char** argv) {
   bool cpu = false;
   double seconds = 10.0;
   std::string json, only;
+  int64_t first = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -237,13 +243,15 @@ int main(int argc, char** argv) {
       seconds = std::atof(argv[++i]);
     else if (a == "--honest" && hasValue)
       honest = std::atoi(argv[++i]);
+    else if (a == "--first" && hasValue)
+      first = std::atoll(argv[++i]);
     else if (a == "--cpu")
       cpu = true;
     else if (a == "--nodes" && hasValue)
       nodes = std::strtoull(argv[++i], nullptr, 10);
     else {
       std::cerr
-          << "usage: bench_solver [--deals N] [--json FILE] [--game NAME] [--seconds S] [--cpu] [--nodes N] [--honest N]\n";
+          << "usage: bench_solver [--deals N] [--json FILE] [--game NAME] [--first N] [--seconds S] [--cpu] [--nodes N] [--honest N]\n";
       return 2;
     }
   }
@@ -255,7 +263,7 @@ int main(int argc, char** argv) {
     std::ofstream out;
     if (!json.empty()) out.open(json);
     out << "[\n";
-    bool first = true;
+    bool firstRow = true;
     for (const char* name : {"Spider Two Suit", "Spider"}) {
       if (!only.empty() && only != name) continue;
       int won = 0;
@@ -267,9 +275,9 @@ int main(int argc, char** argv) {
       }
       std::printf("honest %-18s %4d deals %4d won %6.1f%%\n", name, honest, won, 100.0 * won / honest);
       std::fflush(stdout);
-      out << (first ? "" : ",\n") << "  {\"game\": \"" << name << "\", \"deals\": " << honest << ", \"won\": " << won
+      out << (firstRow ? "" : ",\n") << "  {\"game\": \"" << name << "\", \"deals\": " << honest << ", \"won\": " << won
           << "}";
-      first = false;
+      firstRow = false;
     }
     out << "\n]\n";
     return 0;
@@ -278,7 +286,7 @@ int main(int argc, char** argv) {
   for (const Game& g : Games()) {
     if (!only.empty() && only != g.name) continue;
     const int n = std::max(1, deals * g.share / 1000);
-    rows.push_back(RunGame(g, n, seconds, nodes, cpu));
+    rows.push_back(RunGame(g, first, only.empty() ? n : deals, seconds, nodes, cpu));
     std::fprintf(stderr, "%s done\n", g.name.c_str());
   }
   PrintRows(rows);

@@ -1,6 +1,11 @@
 #include "Solver.h"
 
+#ifndef SCHED_LEVEL
+#define SCHED_LEVEL (pass / 3)
+#endif
+
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <chrono>
 #include <ctime>
@@ -84,24 +89,32 @@ class Visited {
 // every card turned up, then order among the face-up cards: a card lying as
 // in a run that is lifted when complete (mostly on its successor of the same
 // suit) is worth far more than one merely on a card that takes it.
-constexpr int kGoalW = 40, kEmptyW = 250, kPileW = 60, kDownW = 45, kSameW = 50, kNatW = 6, kBreakW = 40;
-int Score(const Tables& t, const State& s) {
-  int v = s.GoalCards() * kGoalW;
+struct Weights {
+  int goal, empty, pile, down, same, natural, broken;
+};
+constexpr Weights kPlainWeights{40, 250, 60, 45, 50, 6, 40};
+// The stage search goes round these between passes: a deal that one way of
+// judging tables leads astray is often plain sailing for another. The
+// second turns cards up before it builds, the third builds before it turns.
+constexpr std::array<Weights, 3> kPassWeights{kPlainWeights, Weights{40, 180, 30, 80, 35, 4, 25},
+                                              Weights{40, 300, 70, 30, 80, 2, 70}};
+int Score(const Tables& t, const State& s, const Weights& w = kPlainWeights) {
+  int v = s.GoalCards() * w.goal;
   for (int p = 0; p < s.piles; ++p) {
     const int b = s.start[p], e = s.start[p + 1];
     if (b == e) {
-      v += kEmptyW;
+      v += w.empty;
       continue;
     }
     int down = 0;
     while (b + down < e && IsDown(s.card[b + down])) ++down;
-    if (down > 0) v -= kPileW + down * kDownW;
+    if (down > 0) v -= w.pile + down * w.down;
     for (int i = b + down + 1; i < e; ++i) {
       const Card lo = s.card[i - 1], up = s.card[i];
       if (t.Home(lo, up))
-        v += t.Keeps(lo, up) ? kSameW : kNatW;
+        v += t.Keeps(lo, up) ? w.same : w.natural;
       else
-        v -= kBreakW;
+        v -= w.broken;
     }
   }
   return v;
@@ -251,11 +264,15 @@ class Staged {
 
   Outcome Run(const State& root, std::vector<Move>& line) {
     if (root.Won()) return Outcome::Win;
+    // Each level of room and discrepancies is tried with every way of
+    // judging tables before the next, larger level.
     for (int pass = 0;; ++pass) {
-      mStage = std::min<std::size_t>(std::size_t{2000} << std::min(pass, 12), mMaxStage);
+      const int level = pass / static_cast<int>(kPassWeights.size());
+      mWeights = &kPassWeights[static_cast<std::size_t>(pass) % kPassWeights.size()];
+      mStage = std::min<std::size_t>(std::size_t{2000} << std::min(level, 12), mMaxStage);
       mDealt.clear();
       line.clear();
-      if (Stage(root, pass, line)) return Outcome::Win;
+      if (Stage(root, level, line)) return Outcome::Win;
       if (mStopped) return Outcome::Stopped;
     }
   }
@@ -317,12 +334,12 @@ class Staged {
     Visited seen(room * 8 * 4 + (std::size_t{8} << 10));
     seen.Insert(Hash(mT, root));
     std::priority_queue<Open> open;
-    open.push(Open{Score(mT, root), 0});
+    open.push(Open{Score(mT, root, *mWeights), 0});
     auto judge = [&](uint32_t id) {
       // Only the tables expanded are judged; the others looked worse.
       State d = nodes[id].s;
       if (d.stockLen > 0) ApplyMove(mT, d, Move{Move::Deal, 0, 0, 0});
-      scored.push_back(Open{Score(mT, d), id});
+      scored.push_back(Open{Score(mT, d, *mWeights), id});
     };
     while (!open.empty() && nodes.size() < room) {
       if ((++mTicks & 15) == 0 && Stopped()) break;
@@ -340,7 +357,7 @@ class Staged {
         nodes.push_back(Node{c, at, m});
         const auto id = static_cast<uint32_t>(nodes.size() - 1);
         if (c.Won()) return id;
-        open.push(Open{Score(mT, c), id});
+        open.push(Open{Score(mT, c, *mWeights), id});
       }
     }
     return kNoWin;
@@ -392,6 +409,7 @@ class Staged {
   Deadline mDeadline;
   std::size_t mMaxStage;
   std::size_t mStage = 0;
+  const Weights* mWeights = &kPlainWeights;
   std::unordered_set<uint64_t> mDealt;
   std::vector<Move> mScratch;
   uint64_t mNodes = 0;
