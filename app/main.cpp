@@ -61,7 +61,6 @@ int main(int argc, char* argv[]) {
 
   auto services = std::make_unique<lumbra::Services>();
   QApplication::setApplicationName(services->data.ProdName());
-  QApplication::setWindowIcon(StartIcon());
 
   std::unique_ptr<lumbra::frmMain> main;
   auto* splash = NewSplash(app.devicePixelRatio());
@@ -74,6 +73,10 @@ int main(int argc, char* argv[]) {
   if (trace) trace->WatchFirstPaint(splash, "splash");
   QObject::connect(splash, &lumbra::frmSplash::Done, [&] {
     if (trace) lumbra::StartupTrace::Mark("splash-dismissed");
+    // The icon is for the windows a window manager lists, which the splash
+    // is not; reading it makes Qt load its image plugins, which would
+    // hold the splash back.
+    QApplication::setWindowIcon(StartIcon());
     main = std::make_unique<lumbra::frmMain>(*services);
     if (trace) trace->WatchFirstPaint(main.get(), "main");
     main->show();

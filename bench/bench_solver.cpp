@@ -10,7 +10,8 @@
 // itself exactly whatever else the machine is doing; --cpu counts the
 // seconds in processor time, for a fair budget on a busy machine.
 // The honest player, playing Hint alone at 0.1 s a move without undo:
-//   build/bench/bench_solver --honest 100 [--json FILE]
+//   build/bench/bench_solver --honest 100 [--game NAME] [--first N] [--json FILE]
+// Each game's end goes to stderr: won, or how far it got.
 #include <sys/resource.h>
 #include <time.h>
 
@@ -165,24 +166,34 @@ Row RunGame(const Game& g, int64_t first, int deals, double seconds, uint64_t no
 }
 
 // One game played by Hint alone: no undo, 0.1 s a move; a position seen
-// before or 2,000 moves end the game as lost.
-bool HonestGame(const GameRules& rules, int64_t n) {
+// before or 2,000 moves end the game as lost. How far a game got (suits
+// completed, cards still face down or in the stock) goes into `reached`.
+bool HonestGame(const GameRules& rules, int64_t n, std::string& reached) {
   Engine e;
   e.Deal(rules, n);
   std::vector<uint64_t> seen;
-  for (int moves = 0; moves < 2000 && !e.Won(); ++moves) {
+  int moves = 0;
+  auto how = [&](const char* end) {
     const auto pos = Position::FromTable(e.table);
-    if (!pos) return false;
+    char text[120];
+    std::snprintf(text, sizeof text, "%s after %d moves, %d suits home, %d cards unseen", end, moves,
+                  pos ? pos->state().GoalCards() / 13 : -1, pos ? pos->state().Hidden() + pos->state().stockLen : -1);
+    reached = text;
+    return e.Won();
+  };
+  for (; moves < 2000 && !e.Won(); ++moves) {
+    const auto pos = Position::FromTable(e.table);
+    if (!pos) return how("unreadable table");
     const uint64_t key = SeenKey(*pos);
-    if (std::find(seen.begin(), seen.end(), key) != seen.end()) return false;
+    if (std::find(seen.begin(), seen.end(), key) != seen.end()) return how("table seen before");
     Budget b;
     b.seconds = 0.1;
     const HintResult h = Hint(*pos, b, static_cast<uint64_t>(n * 7919 + moves), seen);
     seen.push_back(key);
-    if (h.source == HintResult::Source::None) return false;
-    if (!ReplayMove(e.table, e.play, h.move)) return false;
+    if (h.source == HintResult::Source::None) return how("no move left");
+    if (!ReplayMove(e.table, e.play, h.move)) return how("hint did not replay");
   }
-  return e.Won();
+  return how(e.Won() ? "won" : "move limit");
 }
 
 void PrintDeals(const char* what, const std::vector<int64_t>& deals) {
@@ -267,11 +278,12 @@ int main(int argc, char** argv) {
     for (const char* name : {"Spider Two Suit", "Spider"}) {
       if (!only.empty() && only != name) continue;
       int won = 0;
-      for (int64_t n = 1; n <= honest; ++n) {
-        const bool w = HonestGame(cCustom::StandardRules(name), n);
+      for (int64_t n = first; n < first + honest; ++n) {
+        std::string reached;
+        const bool w = HonestGame(cCustom::StandardRules(name), n, reached);
         won += w ? 1 : 0;
-        std::fprintf(stderr, "%s deal %lld %s (%d of %lld won)\n", name, static_cast<long long>(n), w ? "won" : "lost",
-                     won, static_cast<long long>(n));
+        std::fprintf(stderr, "%s deal %lld: %s (%d of %lld won)\n", name, static_cast<long long>(n), reached.c_str(),
+                     won, static_cast<long long>(n - first + 1));
       }
       std::printf("honest %-18s %4d deals %4d won %6.1f%%\n", name, honest, won, 100.0 * won / honest);
       std::fflush(stdout);

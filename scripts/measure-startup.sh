@@ -227,7 +227,13 @@ for run in $(seq "$idle_runs"); do
   echo "idle run $run: VmRSS $(tail -1 "$work/rss.kb") kB" >&2
   idle_cost "$game_pid" running
   main=$(window_of "$game_pid" 1)
-  xdotool windowminimize --sync "$main"
+  # The window manager may take a moment, or miss the request on a busy
+  # machine: ask again for up to two seconds before giving up.
+  for _ in $(seq 20); do
+    timeout 2 xdotool windowminimize --sync "$main" 2>/dev/null || true
+    xprop -id "$main" WM_STATE | grep -q 'window state: Iconic' && break
+    sleep 0.1
+  done
   if ! xprop -id "$main" WM_STATE | grep -q 'window state: Iconic'; then
     echo "the window did not minimise" >&2
     exit 1
