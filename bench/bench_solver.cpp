@@ -9,7 +9,8 @@
 // --nodes caps the positions a solve may visit, which makes a run repeat
 // itself exactly whatever else the machine is doing; --cpu counts the
 // seconds in processor time, for a fair budget on a busy machine.
-// The honest player, playing Hint alone at 0.1 s a move without undo:
+// The honest player, playing Hint alone at 0.1 s a move (--move-seconds)
+// without undo:
 //   build/bench/bench_solver --honest 100 [--game NAME] [--first N] [--json FILE]
 // Each game's end goes to stderr: won, or how far it got.
 #include <sys/resource.h>
@@ -165,10 +166,10 @@ Row RunGame(const Game& g, int64_t first, int deals, double seconds, uint64_t no
   return row;
 }
 
-// One game played by Hint alone: no undo, 0.1 s a move; a position seen
+// One game played by Hint alone: no undo, moveSeconds a move; a position seen
 // before or 2,000 moves end the game as lost. How far a game got (suits
 // completed, cards still face down or in the stock) goes into `reached`.
-bool HonestGame(const GameRules& rules, int64_t n, std::string& reached) {
+bool HonestGame(const GameRules& rules, int64_t n, double moveSeconds, std::string& reached) {
   Engine e;
   e.Deal(rules, n);
   std::vector<uint64_t> seen;
@@ -187,7 +188,7 @@ bool HonestGame(const GameRules& rules, int64_t n, std::string& reached) {
     const uint64_t key = SeenKey(*pos);
     if (std::find(seen.begin(), seen.end(), key) != seen.end()) return how("table seen before");
     Budget b;
-    b.seconds = 0.1;
+    b.seconds = moveSeconds;
     const HintResult h = Hint(*pos, b, static_cast<uint64_t>(n * 7919 + moves), seen);
     seen.push_back(key);
     if (h.source == HintResult::Source::None) return how("no move left");
@@ -241,6 +242,7 @@ int main(int argc, char** argv) {
   double seconds = 10.0;
   std::string json, only;
   int64_t first = 1;
+  double moveSeconds = 0.1;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -254,6 +256,8 @@ int main(int argc, char** argv) {
       seconds = std::atof(argv[++i]);
     else if (a == "--honest" && hasValue)
       honest = std::atoi(argv[++i]);
+    else if (a == "--move-seconds" && hasValue)
+      moveSeconds = std::atof(argv[++i]);
     else if (a == "--first" && hasValue)
       first = std::atoll(argv[++i]);
     else if (a == "--cpu")
@@ -262,7 +266,7 @@ int main(int argc, char** argv) {
       nodes = std::strtoull(argv[++i], nullptr, 10);
     else {
       std::cerr
-          << "usage: bench_solver [--deals N] [--json FILE] [--game NAME] [--first N] [--seconds S] [--cpu] [--nodes N] [--honest N]\n";
+          << "usage: bench_solver [--deals N] [--json FILE] [--game NAME] [--first N] [--seconds S] [--cpu] [--nodes N] [--honest N] [--move-seconds S]\n";
       return 2;
     }
   }
@@ -275,12 +279,13 @@ int main(int argc, char** argv) {
     if (!json.empty()) out.open(json);
     out << "[\n";
     bool firstRow = true;
-    for (const char* name : {"Spider Two Suit", "Spider"}) {
-      if (!only.empty() && only != name) continue;
+    // Two and four suits unless a game is named (single suit too then).
+    for (const char* name : {"Spider Single Suit", "Spider Two Suit", "Spider"}) {
+      if (only.empty() ? std::string(name) == "Spider Single Suit" : only != name) continue;
       int won = 0;
       for (int64_t n = first; n < first + honest; ++n) {
         std::string reached;
-        const bool w = HonestGame(cCustom::StandardRules(name), n, reached);
+        const bool w = HonestGame(cCustom::StandardRules(name), n, moveSeconds, reached);
         won += w ? 1 : 0;
         std::fprintf(stderr, "%s deal %lld: %s (%d of %lld won)\n", name, static_cast<long long>(n), reached.c_str(),
                      won, static_cast<long long>(n - first + 1));
