@@ -465,6 +465,27 @@ class ArtworkTest : public QObject {
     QCOMPARE(player.PlaySound(QStringLiteral("Undo")), QStringLiteral("Undo"));
   }
 
+  // With every sound switched off the module stays closed, and costs the
+  // player nothing, until a sound switched on again plays.
+  void preloadOpensNothingWhileEverySoundIsOff() {
+    for (const SoundSetting& s : kSounds) test::RawStore().setValue(QStringLiteral("Data/") + s.setting.key, "0");
+    test::RawStore().sync();
+    cData data;
+    cSound player(data);
+    player.Preload();
+    QVERIFY(!player.Playing());
+    QCOMPARE(player.PlaySound(QStringLiteral("Win")), QString());
+    QVERIFY(!player.Playing());
+    test::RawStore().setValue(QStringLiteral("Data/SoundWin"), "-1");
+    test::RawStore().sync();
+    cData switchedOn;
+    cSound again(switchedOn);
+    again.Preload();
+    QVERIFY(again.Playing());
+    for (const SoundSetting& s : kSounds) test::RawStore().remove(QStringLiteral("Data/") + s.setting.key);
+    test::RawStore().sync();
+  }
+
   // Without the sound module the game stays silent, says why once, and
   // goes on; the clip a sound would play is still chosen by its switch.
   void missingSoundModuleIsSilent() {

@@ -1,5 +1,7 @@
 #include "cSound.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
@@ -50,6 +52,11 @@ ClipPlayer* cSound::Player() {
 }
 
 void cSound::Preload() {
+  // A player who switched every sound off does not pay for the module; a
+  // sound switched on later opens it when it first plays.
+  if (std::none_of(kSounds.begin(), kSounds.end(),
+                   [&](const SoundSetting& s) { return mData.SoundOn(QLatin1String(s.sound)); }))
+    return;
   ClipPlayer* player = Player();
   if (!player) return;
   for (const SoundSetting& s : kSounds) player->Load(ClipPath(ClipFor(QLatin1String(s.sound))));

@@ -30,7 +30,7 @@ class cSound {
   // of a game is not late. Called once the window is up: the module brings
   // Qt Multimedia, and opening the audio output can take a while; neither
   // should hold back the first picture. A sound played before this opens
-  // the module itself.
+  // the module itself. With every sound switched off it opens nothing.
   void Preload();
   // Whether the module is open and playing (false before the first sound
   // or Preload, and where it could not be opened).
