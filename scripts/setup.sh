@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev qt6-svg-dev
+  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libpulse-dev qt6-svg-dev
   libqt6svg6 qt6-qpa-plugins libgl-dev libqt6opengl6-dev
   libbenchmark-dev
   fonts-dejavu-core

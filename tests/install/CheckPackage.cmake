@@ -1,7 +1,7 @@
 # Builds the Debian package and checks it: named as apt and dpkg expect,
 # holding exactly the install's files under /usr, and depending on what the
 # game loads at run time besides what its program links: the X11 platform
-# plugin (libqt6gui6), the sound module's Qt Multimedia, and the font
+# plugin (libqt6gui6), the sound module's sound server library (libpulse0), and the font
 # the cards are lettered in.
 #   cmake -DBUILD=... -DCPACK=... -DVERSION=... -DOUT=... -DAPP_ID=...
 #         -DICON_SIZES=16,22,... -DBINDIR=bin -DDATADIR=share -DMODULEDIR=lib/lumbra
@@ -29,7 +29,7 @@ execute_process(COMMAND dpkg-deb --field ${deb} Package Depends OUTPUT_VARIABLE 
 if(NOT control MATCHES "Package: lumbra\n")
   message(FATAL_ERROR "not the lumbra package:\n${control}")
 endif()
-foreach(needed libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6charts6 fonts-dejavu-core)
+foreach(needed libqt6gui6 libqt6widgets6 libpulse0 libqt6charts6 fonts-dejavu-core)
   if(NOT control MATCHES "[ ,]${needed}[ ,\n]")
     message(FATAL_ERROR "the package does not depend on ${needed}:\n${control}")
   endif()

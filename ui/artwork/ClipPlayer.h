@@ -1,9 +1,9 @@
 #pragma once
 // What plays the sound clips. The playing lives in a module of its own
 // (liblumbra_sound.so, ui/sound), opened when the clips are first wanted:
-// it brings Qt Multimedia and the sound server's libraries, some twenty of
-// them, which the game need not load before its window is up, nor at all
-// while every sound is switched off.
+// it brings the sound server's client libraries, a dozen of them, which the
+// game need not load before its window is up, nor at all while every sound
+// is switched off.
 
 #include <QString>
 

@@ -38,8 +38,8 @@ void cSound::SetModuleFolder(const QString& folder) { ChosenModuleFolder() = fol
 ClipPlayer* cSound::Player() {
   if (mTried) return mPlayer.get();
   mTried = true;
-  // Never unloaded: Qt Multimedia does not take being unloaded well, and
-  // the player lives as long as the program.
+  // Never unloaded: the sound server's library keeps handlers of its own,
+  // and the player lives as long as the program.
   QLibrary module(ModuleFolder() + QStringLiteral("/lumbra_sound"));
   module.setLoadHints(QLibrary::PreventUnloadHint);
   const auto create = reinterpret_cast<NewClipPlayerFn>(module.resolve(kNewClipPlayer));

@@ -28,7 +28,7 @@ class cSound {
 
   // Opens the sound module and loads every clip, so that the first sound
   // of a game is not late. Called once the window is up: the module brings
-  // Qt Multimedia, and opening the audio output can take a while; neither
+  // the sound server's libraries, and neither they nor reading the clips
   // should hold back the first picture. A sound played before this opens
   // the module itself. With every sound switched off it opens nothing.
   void Preload();
