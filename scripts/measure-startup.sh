@@ -230,7 +230,7 @@ for run in $(seq "$idle_runs"); do
   # The window manager may take a moment, or miss the request on a busy
   # machine: ask again for up to two seconds before giving up.
   for _ in $(seq 20); do
-    timeout 2 xdotool windowminimize --sync "$main" 2>/dev/null || true
+    xdotool windowminimize "$main" 2>/dev/null || true
     xprop -id "$main" WM_STATE | grep -q 'window state: Iconic' && break
     sleep 0.1
   done

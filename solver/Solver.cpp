@@ -1,9 +1,5 @@
 #include "Solver.h"
 
-#ifndef SCHED_LEVEL
-#define SCHED_LEVEL (pass / 3)
-#endif
-
 #include <algorithm>
 #include <array>
 #include <optional>

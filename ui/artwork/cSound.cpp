@@ -1,7 +1,5 @@
 #include "cSound.h"
 
-#include <algorithm>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
@@ -52,14 +50,15 @@ ClipPlayer* cSound::Player() {
 }
 
 void cSound::Preload() {
-  // A player who switched every sound off does not pay for the module; a
-  // sound switched on later opens it when it first plays.
-  if (std::none_of(kSounds.begin(), kSounds.end(),
-                   [&](const SoundSetting& s) { return mData.SoundOn(QLatin1String(s.sound)); }))
-    return;
-  ClipPlayer* player = Player();
-  if (!player) return;
-  for (const SoundSetting& s : kSounds) player->Load(ClipPath(ClipFor(QLatin1String(s.sound))));
+  // Only the clips whose switch is on: a player who switched every sound
+  // off does not pay for the module, and a sound switched on later opens
+  // it, or loads its clip, when it first plays.
+  for (const SoundSetting& s : kSounds) {
+    if (!mData.SoundOn(QLatin1String(s.sound))) continue;
+    ClipPlayer* player = Player();
+    if (!player) return;
+    player->Load(ClipPath(ClipFor(QLatin1String(s.sound))));
+  }
 }
 
 QString cSound::ClipFor(const QString& soundName) {

@@ -8,7 +8,6 @@
 // played for a moment: at rest the module keeps no stream open and wakes
 // no one.
 
-#include <pulse/error.h>
 #include <pulse/simple.h>
 
 #include <QByteArray>
@@ -66,10 +65,6 @@ std::shared_ptr<const Clip> ReadWav(const QByteArray& file) {
     at = body + static_cast<qsizetype>(size) + (size & 1);
   }
   return nullptr;
-}
-
-bool SameSpec(const pa_sample_spec& a, const pa_sample_spec& b) {
-  return a.format == b.format && a.rate == b.rate && a.channels == b.channels;
 }
 
 class PulseClipPlayer final : public ClipPlayer {
@@ -133,7 +128,7 @@ class PulseClipPlayer final : public ClipPlayer {
       mNext.reset();
       const uint64_t request = mRequests;
       lock.unlock();
-      if (stream && !SameSpec(open, clip->spec)) {
+      if (stream && !pa_sample_spec_equal(&open, &clip->spec)) {
         pa_simple_free(stream);
         stream = nullptr;
       }
