@@ -8,7 +8,8 @@
 // (default 1), to look at a few deals again.
 // --nodes caps the positions a solve may visit, which makes a run repeat
 // itself exactly whatever else the machine is doing; --cpu counts the
-// seconds in processor time, for a fair budget on a busy machine.
+// seconds in processor time, for a fair budget on a busy machine; --each
+// gives every deal's verdict and time on stderr.
 // The honest player, playing Hint alone at 0.1 s a move (--move-seconds)
 // without undo:
 //   build/bench/bench_solver --honest 100 [--game NAME] [--first N] [--json FILE]
@@ -122,7 +123,7 @@ bool Replays(Engine& e, Position pos, const std::vector<Move>& line) {
   return e.Won();
 }
 
-Row RunGame(const Game& g, int64_t first, int deals, double seconds, uint64_t nodes, bool processorTime) {
+Row RunGame(const Game& g, int64_t first, int deals, double seconds, uint64_t nodes, bool processorTime, bool each) {
   Row row;
   row.game = g.name;
   std::vector<double> times, cpu;
@@ -139,6 +140,12 @@ Row RunGame(const Game& g, int64_t first, int deals, double seconds, uint64_t no
     const SolveResult r = Solve(*pos, b);
     cpu.push_back(CpuSeconds() - cpuStart);
     times.push_back(r.seconds);
+    if (each)
+      std::fprintf(stderr, "%s deal %lld: %s in %.3f s\n", g.name.c_str(), static_cast<long long>(n),
+                   r.verdict == Verdict::Winnable ? "winnable"
+                   : r.verdict == Verdict::Lost   ? "lost"
+                                                  : "unknown",
+                   r.seconds);
     ++row.deals;
     switch (r.verdict) {
       case Verdict::Winnable:
@@ -238,7 +245,7 @@ void WriteJson(const std::string& file, const std::vector<Row>& rows) {
 int main(int argc, char** argv) {
   int deals = 1000, honest = 0;
   uint64_t nodes = 0;
-  bool cpu = false;
+  bool cpu = false, each = false;
   double seconds = 10.0;
   std::string json, only;
   int64_t first = 1;
@@ -262,11 +269,13 @@ int main(int argc, char** argv) {
       first = std::atoll(argv[++i]);
     else if (a == "--cpu")
       cpu = true;
+    else if (a == "--each")
+      each = true;
     else if (a == "--nodes" && hasValue)
       nodes = std::strtoull(argv[++i], nullptr, 10);
     else {
       std::cerr
-          << "usage: bench_solver [--deals N] [--json FILE] [--game NAME] [--first N] [--seconds S] [--cpu] [--nodes N] [--honest N] [--move-seconds S]\n";
+          << "usage: bench_solver [--deals N] [--json FILE] [--game NAME] [--first N] [--seconds S] [--cpu] [--each] [--nodes N] [--honest N] [--move-seconds S]\n";
       return 2;
     }
   }
@@ -303,7 +312,7 @@ int main(int argc, char** argv) {
   for (const Game& g : Games()) {
     if (!only.empty() && only != g.name) continue;
     const int n = std::max(1, deals * g.share / 1000);
-    rows.push_back(RunGame(g, first, only.empty() ? n : deals, seconds, nodes, cpu));
+    rows.push_back(RunGame(g, first, only.empty() ? n : deals, seconds, nodes, cpu, each));
     std::fprintf(stderr, "%s done\n", g.name.c_str());
   }
   PrintRows(rows);
