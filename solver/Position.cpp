@@ -1,6 +1,7 @@
 #include "Position.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "Types.h"
 #include "cArray.h"
@@ -8,6 +9,17 @@
 #include "mRules.h"
 
 namespace lumbra::solver {
+
+namespace {
+
+uint64_t Mix(uint64_t x) {
+  x += 0x9e3779b97f4a7c15ULL;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+  return x ^ (x >> 31);
+}
+
+}  // namespace
 
 int SuitOf(int value, int suitType) {
   switch (suitType) {
@@ -29,6 +41,8 @@ Tables::Tables(const Rules& r) : rules(r) {
   for (int lo = 0; lo < 52; ++lo)
     for (int up = 0; up < 52; ++up) keeps[lo][up] = home[lo][up] && goal[up][lo];
   for (int v = 0; v < 128; ++v) key[v] = static_cast<uint8_t>(SuitOf(v, r.suitType) * 13 + v % 13);
+  for (int c = 0; c < 256; ++c)
+    zobrist[c] = Mix(static_cast<uint64_t>(Key(static_cast<Card>(c)) + (IsDown(static_cast<Card>(c)) ? 64 : 1)));
 }
 
 std::string MoveText(const Move& m) {
@@ -93,13 +107,6 @@ void OntoPile(State& s, int src, int q) {
   MoveBlock(s, src, 1, s.start[q + 1]);
   for (int r = q + 1; r <= s.piles; ++r) s.start[r] = static_cast<uint8_t>(s.start[r] + 1);
   s.card[s.Top(q)] &= static_cast<Card>(~kDown);
-}
-
-uint64_t Mix(uint64_t x) {
-  x += 0x9e3779b97f4a7c15ULL;
-  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-  return x ^ (x >> 31);
 }
 
 }  // namespace
@@ -204,28 +211,39 @@ void ApplyMove(const Tables& t, State& s, const Move& m) {
       else
         for (int r = q + 1; r <= p; ++r) s.start[r] = static_cast<uint8_t>(s.start[r] + n);
       for (int i = s.start[q + 1] - n; i < s.start[q + 1]; ++i) s.card[i] &= static_cast<Card>(~kDown);
-      break;
+      // Only the two piles changed; the table had nothing left to lift
+      // before. Lifted in pile order, as a whole-table check would.
+      for (const int r : {std::min(p, q), std::max(p, q)})
+        while (Liftable(t, s, r)) Lift(s, r);
+      return;
     }
   }
   LiftRuns(t, s);
 }
 
-uint64_t Hash(const Tables& t, const State& s) {
+uint64_t PileKey(const Tables& t, const State& s, int p) {
+  // Each card's word turned by its height in the pile: no chain of
+  // multiplications from card to card, so the loop runs at load speed.
+  uint64_t ph = static_cast<uint64_t>(s.Len(p));
+  for (int i = s.start[p], k = 0; i < s.start[p + 1]; ++i, ++k) ph += std::rotl(t.zobrist[s.card[i]], k & 63);
   // Piles are interchangeable once the stock is empty: the sum of the piles'
-  // own hashes then ignores their order.
-  const bool ordered = s.stockLen > 0;
+  // own keys then ignores their order.
+  return Mix(ph + (s.stockLen > 0 ? static_cast<uint64_t>(p) * 0x9e3779b97f4a7c15ULL : 0));
+}
+
+uint64_t BaseKey(const Tables& t, const State& s) {
   uint64_t h = Mix(0x51ULL + s.stockLen);
-  for (int p = 0; p < s.piles; ++p) {
-    uint64_t ph = 0xcbf29ce484222325ULL;
-    for (int i = s.start[p]; i < s.start[p + 1]; ++i)
-      ph = (ph ^ static_cast<uint64_t>(t.Key(s.card[i]) + (IsDown(s.card[i]) ? 64 : 1))) * 0x100000001b3ULL;
-    h += Mix(ph + (ordered ? static_cast<uint64_t>(p) * 0x9e3779b97f4a7c15ULL : 0));
-  }
   for (int g = 0, b = s.GoalBegin(0); g < kGoals; b += s.goalLen[g], ++g) {
     if (s.goalLen[g] == 0) continue;
-    h ^= Mix((static_cast<uint64_t>(g) << 16) | (static_cast<uint64_t>(s.goalLen[g]) << 8) |
+    h += Mix((static_cast<uint64_t>(g) << 16) | (static_cast<uint64_t>(s.goalLen[g]) << 8) |
              t.Key(s.card[b + s.goalLen[g] - 1]));
   }
+  return h;
+}
+
+uint64_t Hash(const Tables& t, const State& s) {
+  uint64_t h = BaseKey(t, s);
+  for (int p = 0; p < s.piles; ++p) h += PileKey(t, s, p);
   return h;
 }
 

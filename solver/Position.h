@@ -56,6 +56,9 @@ struct Tables {
   // complete (in most games, on its successor of the same suit).
   std::array<std::array<bool, 52>, 52> keeps{};
   std::array<uint8_t, 128> key{};  // value -> key
+  // Card byte (face-down flag included) -> a random word for its key, so
+  // that cards alike under the rules hash alike.
+  std::array<uint64_t, 256> zobrist{};
   explicit Tables(const Rules& r);
   int Key(Card c) const { return key[Value(c)]; }
   bool Home(Card lower, Card upper) const { return home[Key(lower)][Key(upper)]; }
@@ -124,6 +127,11 @@ void ApplyMove(const Tables& t, State& s, const Move& m);
 // Lifts every completed run, as the engine does after each recorded move.
 void LiftRuns(const Tables& t, State& s);
 uint64_t Hash(const Tables& t, const State& s);
+// Hash is BaseKey (the stock's length and the foundations) plus each
+// pile's PileKey: a move between two piles that lifts no run changes the
+// key by the change in their two shares.
+uint64_t BaseKey(const Tables& t, const State& s);
+uint64_t PileKey(const Tables& t, const State& s, int p);
 
 class Position {
  public:

@@ -94,25 +94,26 @@ constexpr Weights kPlainWeights{40, 250, 60, 45, 50, 6, 40};
 // second turns cards up before it builds, the third builds before it turns.
 constexpr std::array<Weights, 3> kPassWeights{kPlainWeights, Weights{40, 180, 30, 80, 35, 4, 25},
                                               Weights{40, 300, 70, 30, 80, 2, 70}};
+// Pile p's share of Score.
+int PileScore(const Tables& t, const State& s, int p, const Weights& w) {
+  const int b = s.start[p], e = s.start[p + 1];
+  if (b == e) return w.empty;
+  int v = 0, down = 0;
+  while (b + down < e && IsDown(s.card[b + down])) ++down;
+  if (down > 0) v -= w.pile + down * w.down;
+  for (int i = b + down + 1; i < e; ++i) {
+    const Card lo = s.card[i - 1], up = s.card[i];
+    if (t.Home(lo, up))
+      v += t.Keeps(lo, up) ? w.same : w.natural;
+    else
+      v -= w.broken;
+  }
+  return v;
+}
+
 int Score(const Tables& t, const State& s, const Weights& w = kPlainWeights) {
   int v = s.GoalCards() * w.goal;
-  for (int p = 0; p < s.piles; ++p) {
-    const int b = s.start[p], e = s.start[p + 1];
-    if (b == e) {
-      v += w.empty;
-      continue;
-    }
-    int down = 0;
-    while (b + down < e && IsDown(s.card[b + down])) ++down;
-    if (down > 0) v -= w.pile + down * w.down;
-    for (int i = b + down + 1; i < e; ++i) {
-      const Card lo = s.card[i - 1], up = s.card[i];
-      if (t.Home(lo, up))
-        v += t.Keeps(lo, up) ? w.same : w.natural;
-      else
-        v -= w.broken;
-    }
-  }
+  for (int p = 0; p < s.piles; ++p) v += PileScore(t, s, p, w);
   return v;
 }
 
@@ -261,11 +262,13 @@ class Staged {
   Outcome Run(const State& root, std::vector<Move>& line) {
     if (root.Won()) return Outcome::Win;
     // Each level of room and discrepancies is tried with every way of
-    // judging tables before the next, larger level.
+    // judging tables before the next, larger level. The first rooms are
+    // small: most deals are won by trying many tables dealt onto, not by
+    // looking far between two rows.
     for (int pass = 0;; ++pass) {
       const int level = pass / static_cast<int>(kPassWeights.size());
       mWeights = &kPassWeights[static_cast<std::size_t>(pass) % kPassWeights.size()];
-      mStage = std::min<std::size_t>(std::size_t{2000} << std::min(level, 12), mMaxStage);
+      mStage = std::min<std::size_t>(std::size_t{1000} << std::min(level, 13), mMaxStage);
       mDealt.clear();
       line.clear();
       if (Stage(root, level, line)) return Outcome::Win;
@@ -293,6 +296,7 @@ class Staged {
     State s;
     uint32_t parent;
     Move move;
+    uint64_t key;
   };
   struct Open {
     int score;
@@ -319,6 +323,32 @@ class Staged {
   // from root to it.
   static constexpr uint32_t kNoWin = 0xffffffffU;
 
+  // Only the tables expanded are judged (the others looked worse): as they
+  // will be once the next row is dealt, or as they stand when the stock is
+  // empty. score is the table's own.
+  void Judge(const State& s, uint32_t id, int score, int goalCards, std::vector<Open>& scored) const {
+    if (s.stockLen > 0) {
+      State d = s;
+      ApplyMove(mT, d, Move{Move::Deal, 0, 0, 0});
+      if (d.GoalCards() != goalCards) {
+        score = Score(mT, d, *mWeights);
+      } else {
+        const Weights& w = *mWeights;
+        for (int p = 0; p < s.piles; ++p) {
+          if (d.Len(p) == s.Len(p)) continue;
+          const Card up = d.card[d.Top(p)];
+          if (s.Len(p) == 0)
+            score -= w.empty;
+          else if (const Card lo = s.card[s.Top(p)]; mT.Home(lo, up))
+            score += mT.Keeps(lo, up) ? w.same : w.natural;
+          else
+            score -= w.broken;
+        }
+      }
+    }
+    scored.push_back(Open{score, id});
+  }
+
   // The tableau moves from root, best first, within room tables. Answers
   // the node of a won table, or kNoWin with every expanded table in scored:
   // judged as it will be once the next row is dealt, or as it stands when
@@ -326,34 +356,57 @@ class Staged {
   uint32_t Explore(const State& root, std::size_t room, std::vector<Node>& nodes, std::vector<Open>& scored) {
     room = std::min(room, mMaxStage);
     nodes.reserve(room);
-    nodes.push_back(Node{root, 0, Move{}});
+    nodes.push_back(Node{root, 0, Move{}, Hash(mT, root)});
     Visited seen(room * 8 * 4 + (std::size_t{8} << 10));
-    seen.Insert(Hash(mT, root));
+    seen.Insert(nodes[0].key);
     std::priority_queue<Open> open;
     open.push(Open{Score(mT, root, *mWeights), 0});
-    auto judge = [&](uint32_t id) {
-      // Only the tables expanded are judged; the others looked worse.
-      State d = nodes[id].s;
-      if (d.stockLen > 0) ApplyMove(mT, d, Move{Move::Deal, 0, 0, 0});
-      scored.push_back(Open{Score(mT, d, *mWeights), id});
-    };
+    // A move between two piles that lifts no run changes the key and the
+    // score only by those two piles' shares, worked out once per table for
+    // all its children; a row dealt changes each pile's score only where the
+    // new card meets the old top.
+    std::array<uint64_t, kMaxPiles> keys{};
+    std::array<int, kMaxPiles> scores{};
     while (!open.empty() && nodes.size() < room) {
       if ((++mTicks & 15) == 0 && Stopped()) break;
       const uint32_t at = open.top().at;
+      const int atScore = open.top().score;
       open.pop();
       ++mNodes;
-      judge(at);
-      GenerateMoves(mT, nodes[at].s, WinFilter(), mScratch);
+      const State parent = nodes[at].s;
+      const uint64_t parentKey = nodes[at].key;
+      const int goalCards = parent.GoalCards();
+      Judge(parent, at, atScore, goalCards, scored);
+      uint32_t known = 0;
+      auto share = [&](int p) {
+        if ((known >> p) & 1U) return;
+        known |= 1U << p;
+        keys[p] = PileKey(mT, parent, p);
+        scores[p] = PileScore(mT, parent, p, *mWeights);
+      };
+      GenerateMoves(mT, parent, WinFilter(), mScratch);
       for (const Move& m : mScratch) {
         if (m.kind == Move::Deal) continue;
-        State c = nodes[at].s;
+        State c = parent;
         ApplyMove(mT, c, m);
-        if (seen.Insert(Hash(mT, c)) != Visited::Result::Added) continue;
+        uint64_t key;
+        int score;
+        if (m.kind == Move::Run && c.GoalCards() == goalCards) {
+          share(m.from);
+          share(m.to);
+          key = parentKey - keys[m.from] - keys[m.to] + PileKey(mT, c, m.from) + PileKey(mT, c, m.to);
+          score = atScore - scores[m.from] - scores[m.to] + PileScore(mT, c, m.from, *mWeights) +
+                  PileScore(mT, c, m.to, *mWeights);
+        } else {
+          key = Hash(mT, c);
+          score = Score(mT, c, *mWeights);
+        }
+        if (seen.Insert(key) != Visited::Result::Added) continue;
         if (nodes.size() == room) break;
-        nodes.push_back(Node{c, at, m});
+        nodes.push_back(Node{c, at, m, key});
         const auto id = static_cast<uint32_t>(nodes.size() - 1);
         if (c.Won()) return id;
-        open.push(Open{Score(mT, c, *mWeights), id});
+        open.push(Open{score, id});
       }
     }
     return kNoWin;
@@ -371,7 +424,7 @@ class Staged {
       std::vector<Node> nodes;
       std::vector<Open> scored;
       // The last stage has no later row to save for: it gets more room.
-      const uint32_t won = Explore(root, root.stockLen == 0 ? mStage * 16 : mStage, nodes, scored);
+      const uint32_t won = Explore(root, root.stockLen == 0 ? mStage * 4 : mStage, nodes, scored);
       if (won != kNoWin) {
         line = LineTo(nodes, won);
         return true;

@@ -191,7 +191,9 @@ void SolverTest::tinyBudgetIsUnknown() {
 
 void SolverTest::cancelStopsSearch() {
   Engine e;
-  e.Deal("Spider", 3);
+  // A deal the solver does not settle within its ten seconds: the search is
+  // still running when the flag is raised.
+  e.Deal("Spider", 133);
   std::atomic<bool> cancel{false};
   Budget b;
   b.seconds = 600;
