@@ -284,7 +284,11 @@ class Staged {
     const uint32_t win = Explore(root, room, nodes, scored);
     won = win != kNoWin;
     if (won) return LineTo(nodes, win);
-    const auto best = std::max_element(scored.begin(), scored.end());
+    // Of equals the first judged, root before all: a table no better than
+    // dealing now is no reason to move, and moving to it only wanders.
+    const auto best = std::max_element(scored.begin(), scored.end(), [](const Open& a, const Open& b) {
+      return a.score < b.score || (a.score == b.score && a.at > b.at);
+    });
     return best == scored.end() ? std::vector<Move>{} : LineTo(nodes, best->at);
   }
 
