@@ -189,9 +189,17 @@ bool HonestGame(const GameRules& rules, int64_t n, double moveSeconds, std::stri
     reached = text;
     return e.Won();
   };
+  // A game whose stock is gone and that turns up no card and lifts no run
+  // in 300 moves is wandering: it is over.
+  int still = 0, lastHidden = -1, lastGoal = -1;
   for (; moves < 2000 && !e.Won(); ++moves) {
     const auto pos = Position::FromTable(e.table);
     if (!pos) return how("unreadable table");
+    const State& s = pos->state();
+    still = s.stockLen == 0 && s.Hidden() == lastHidden && s.GoalCards() == lastGoal ? still + 1 : 0;
+    lastHidden = s.Hidden();
+    lastGoal = s.GoalCards();
+    if (still >= 300) return how("stalled");
     const uint64_t key = SeenKey(*pos);
     if (std::find(seen.begin(), seen.end(), key) != seen.end()) return how("table seen before");
     Budget b;
