@@ -124,8 +124,17 @@ void SolverTest::movesAgreeWithEngine() {
         if (m.kind != Move::Deal) runs.push_back(m);
       Move m = mine.back();
       if (!runs.empty() && rng() % 12 != 0) m = runs[rng() % runs.size()];
+      const State before = p.state();
       QVERIFY(p.Play(m));
       QVERIFY2(ReplayMove(e.table, e.play, m), MoveText(m).c_str());
+      // The search keys a child by the change in the two piles the move
+      // touched: that must be the child's whole key.
+      const State& s = p.state();
+      if (m.kind == Move::Run && s.GoalCards() == before.GoalCards()) {
+        const Tables& t = p.tables();
+        QCOMPARE(Hash(t, s), Hash(t, before) - PileKey(t, before, m.from) - PileKey(t, before, m.to) +
+                                 PileKey(t, s, m.from) + PileKey(t, s, m.to));
+      }
       const Position after = Here(e);
       QVERIFY2(after == p, qPrintable(QString::fromStdString("after " + MoveText(m) + "\nengine:\n" + after.Text() +
                                                              "solver:\n" + p.Text())));
