@@ -109,12 +109,13 @@ void OntoPile(State& s, int src, int q) {
   s.card[s.Top(q)] &= static_cast<Card>(~kDown);
 }
 
-}  // namespace
-
-void LiftRuns(const Tables& t, State& s) {
-  for (int p = 0; p < s.piles; ++p)
-    while (Liftable(t, s, p)) Lift(s, p);
+// Lifts every completed run on pile p. A move changes one or two piles of
+// a table that had nothing left to lift, so only those piles are looked at.
+void LiftPile(const Tables& t, State& s, int p) {
+  while (Liftable(t, s, p)) Lift(s, p);
 }
+
+}  // namespace
 
 void GenerateMoves(const Tables& t, const State& s, const MoveFilter& f, std::vector<Move>& out) {
   out.clear();
@@ -192,14 +193,15 @@ void ApplyMove(const Tables& t, State& s, const Move& m) {
       for (int q = 0; q < s.piles && s.stockLen > 0; ++q) {
         OntoPile(s, s.StockBegin() + s.stockLen - 1, q);
         --s.stockLen;
-        LiftRuns(t, s);
+        LiftPile(t, s, q);
       }
       return;
     case Move::FromGoal: {
       const int g = m.from;
       OntoPile(s, s.GoalBegin(g) + s.goalLen[g] - 1, m.to);
       --s.goalLen[g];
-      break;
+      LiftPile(t, s, m.to);
+      return;
     }
     default: {
       const int p = m.from, q = m.to, n = m.count;
@@ -211,14 +213,12 @@ void ApplyMove(const Tables& t, State& s, const Move& m) {
       else
         for (int r = q + 1; r <= p; ++r) s.start[r] = static_cast<uint8_t>(s.start[r] + n);
       for (int i = s.start[q + 1] - n; i < s.start[q + 1]; ++i) s.card[i] &= static_cast<Card>(~kDown);
-      // Only the two piles changed; the table had nothing left to lift
-      // before. Lifted in pile order, as a whole-table check would.
-      for (const int r : {std::min(p, q), std::max(p, q)})
-        while (Liftable(t, s, r)) Lift(s, r);
+      // In pile order, as the engine checks the whole table.
+      LiftPile(t, s, std::min(p, q));
+      LiftPile(t, s, std::max(p, q));
       return;
     }
   }
-  LiftRuns(t, s);
 }
 
 uint64_t PileKey(const Tables& t, const State& s, int p) {

@@ -122,10 +122,9 @@ struct MoveFilter {
 };
 
 void GenerateMoves(const Tables& t, const State& s, const MoveFilter& f, std::vector<Move>& out);
-// Applies a move the generator produced (or any legal one).
+// Applies a move the generator produced (or any legal one) and lifts the
+// runs it completes, as the engine does after each recorded move.
 void ApplyMove(const Tables& t, State& s, const Move& m);
-// Lifts every completed run, as the engine does after each recorded move.
-void LiftRuns(const Tables& t, State& s);
 uint64_t Hash(const Tables& t, const State& s);
 // Hash is BaseKey (the stock's length and the foundations) plus each
 // pile's PileKey: a move between two piles that lifts no run changes the

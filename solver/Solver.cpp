@@ -94,6 +94,12 @@ constexpr Weights kPlainWeights{40, 250, 60, 45, 50, 6, 40};
 // second turns cards up before it builds, the third builds before it turns.
 constexpr std::array<Weights, 3> kPassWeights{kPlainWeights, Weights{40, 180, 30, 80, 35, 4, 25},
                                               Weights{40, 300, 70, 30, 80, 2, 70}};
+// What a face-up card lying on another adds to Score.
+int PairScore(const Tables& t, Card lo, Card up, const Weights& w) {
+  if (!t.Home(lo, up)) return -w.broken;
+  return t.Keeps(lo, up) ? w.same : w.natural;
+}
+
 // Pile p's share of Score.
 int PileScore(const Tables& t, const State& s, int p, const Weights& w) {
   const int b = s.start[p], e = s.start[p + 1];
@@ -101,13 +107,7 @@ int PileScore(const Tables& t, const State& s, int p, const Weights& w) {
   int v = 0, down = 0;
   while (b + down < e && IsDown(s.card[b + down])) ++down;
   if (down > 0) v -= w.pile + down * w.down;
-  for (int i = b + down + 1; i < e; ++i) {
-    const Card lo = s.card[i - 1], up = s.card[i];
-    if (t.Home(lo, up))
-      v += t.Keeps(lo, up) ? w.same : w.natural;
-    else
-      v -= w.broken;
-  }
+  for (int i = b + down + 1; i < e; ++i) v += PairScore(t, s.card[i - 1], s.card[i], w);
   return v;
 }
 
@@ -337,16 +337,9 @@ class Staged {
       if (d.GoalCards() != goalCards) {
         score = Score(mT, d, *mWeights);
       } else {
-        const Weights& w = *mWeights;
         for (int p = 0; p < s.piles; ++p) {
           if (d.Len(p) == s.Len(p)) continue;
-          const Card up = d.card[d.Top(p)];
-          if (s.Len(p) == 0)
-            score -= w.empty;
-          else if (const Card lo = s.card[s.Top(p)]; mT.Home(lo, up))
-            score += mT.Keeps(lo, up) ? w.same : w.natural;
-          else
-            score -= w.broken;
+          score += s.Len(p) == 0 ? -mWeights->empty : PairScore(mT, s.card[s.Top(p)], d.card[d.Top(p)], *mWeights);
         }
       }
     }
