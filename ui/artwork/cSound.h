@@ -29,8 +29,9 @@ class cSound {
   // Opens the sound module and loads the clips switched on, so that the
   // first sound of a game is not late. Called once the window is up: the
   // module brings the sound server's libraries, and neither they nor
-  // reading the clips should hold back the first picture. A sound played before this opens
-  // the module itself. With every sound switched off it opens nothing.
+  // reading the clips should hold back the first picture. A sound played
+  // before this opens the module itself. With every sound switched off it
+  // opens nothing.
   void Preload();
   // Whether the module is open and playing (false before the first sound
   // or Preload, and where it could not be opened).
